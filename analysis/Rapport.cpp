@@ -69,7 +69,7 @@ const TRegelTerm& RegelTerm(const TFuzzyModel& model, int r, int i) {
 }  // namespace
 
 std::string GatTekst(const TFuzzyModel& model, const TGaten& gaten, const TGat& gat) {
-    if (gaten.AantalRijen == 0) return "elke invoer (" + Combinaties(gat.Punten) + ")";
+    if (gaten.AantalRijen == 0) return "de enige invoer: het model heeft geen inputvariabelen";
     std::string tekst;
     for (int k = 0; k < gaten.AantalRijen; ++k) {
         if (k > 0) tekst += ", ";

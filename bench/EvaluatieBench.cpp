@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Schrijven.h"
 #include "bench/BenchGegevens.h"
+#include "bestand/Schrijven.h"
 
 namespace {
 
@@ -94,7 +94,8 @@ void Opslaan(benchmark::State& state) {
         return ::write(fd, data, lengte);
     };
     for (auto _ : state) {
-        const SchrijfFout fout = SchrijfVeilig(pad, SchrijfBestand(model), schrijf, nullptr, nullptr);
+        const SchrijfFout fout =
+            SchrijfVeilig(pad, SchrijfBestand(model), schrijf, nullptr, nullptr);
         if (fout != SchrijfFout::Geen) state.SkipWithError("save failed");
     }
     std::remove(pad.c_str());

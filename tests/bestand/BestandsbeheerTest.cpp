@@ -1,10 +1,11 @@
 // The file commands over a real temporary folder with scripted dialogues.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
 
-#include "app/Bestandsbeheer.h"
+#include "bestand/Bestandsbeheer.h"
 #include "model/Bestand.h"
 #include "support/GescripteDialogen.h"
 #include "support/MaakModel.h"
@@ -151,13 +152,21 @@ TEST_F(Bestandscommandos, OpenThatReadsNothingChangesNothing) {
     }
 }
 
-TEST_F(Bestandscommandos, OpenOfAMissingFileEndsTheProgram) {
-    ASSERT_TRUE(bestanden.FormCreate());
-    dialogen.teOpenen.push_back(map.Bestand("weg.FLB"));
-    bestanden.BestandOpenClick();
-    EXPECT_EQ(dialogen.meldingen,
-              std::vector<std::string>{"File open error bij testbestand openen"});
-    EXPECT_TRUE(dialogen.beeindigd);
+TEST_F(Bestandscommandos, OpenOfWhatIsNoFileEndsTheProgram) {
+    std::filesystem::create_directory(map.Bestand("map.FLB"));
+    // Nobody writes this pipe: opening it must not wait.
+    ASSERT_EQ(::mkfifo(map.Bestand("pijp.FLB").c_str(), 0600), 0);
+    for (const char* naam : {"weg.FLB", "map.FLB", "pijp.FLB"}) {
+        SCOPED_TRACE(naam);
+        TGescripteDialogen d;
+        TFuzzyModel m{};
+        TBestandsbeheer b(m, d);
+        ASSERT_TRUE(b.FormCreate());
+        d.teOpenen.push_back(map.Bestand(naam));
+        b.BestandOpenClick();
+        EXPECT_EQ(d.meldingen, std::vector<std::string>{"File open error bij testbestand openen"});
+        EXPECT_TRUE(d.beeindigd);
+    }
 }
 
 TEST_F(Bestandscommandos, SaveWithoutANameGoesToSaveAs) {
@@ -284,7 +293,7 @@ TEST_F(Bestandscommandos, EditorCloseNoRereadsWhatIsStored) {
     StartMet(map.Bestand("oven.FLB"));
     model.AantalRegels = 0;
     dialogen.antwoorden.push_back(Antwoord::Nee);
-    EXPECT_TRUE(bestanden.WijzigingenOpslaanBijSluiten());
+    EXPECT_TRUE(bestanden.MagEditorSluiten());
     EXPECT_EQ(dialogen.vragen, std::vector<std::string>{"Wijzigingen opslaan ?"});
     EXPECT_EQ(SchrijfBestand(model), Oven);
     EXPECT_EQ(bestanden.HuidigBestand(), map.Bestand("oven.FLB"));
@@ -310,7 +319,7 @@ TEST_F(Bestandscommandos, EditorCloseAnswers) {
         const TFuzzyModel gewijzigd = m;
         d.antwoorden.push_back(g.antwoord);
         if (g.antwoord == Antwoord::Ja) d.opTeSlaan.push_back(map.Bestand("e.FLB"));
-        EXPECT_EQ(b.WijzigingenOpslaanBijSluiten(), g.magSluiten);
+        EXPECT_EQ(b.MagEditorSluiten(), g.magSluiten);
         EXPECT_EQ(std::filesystem::exists("e.FLB"), g.opgeslagen);
         if (g.antwoord == Antwoord::Nee)
             EXPECT_EQ(SchrijfBestand(m), Sjabloon);

@@ -1,4 +1,4 @@
-#include "app/Schrijven.h"
+#include "bestand/Schrijven.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -90,33 +90,4 @@ bool VerplaatsZonderOverschrijven(const std::string& bron, const std::string& do
         return false;
     }
     return false;
-}
-
-LeesFout LeesGeheel(const std::string& pad, std::string& inhoud, std::size_t maxGrootte) {
-    const int fd = ::open(pad.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return LeesFout::Open;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return LeesFout::Open;
-    }
-    if (static_cast<unsigned long long>(info.st_size) > maxGrootte) {
-        ::close(fd);
-        return LeesFout::TeGroot;
-    }
-    inhoud.clear();
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        // Only the bytes actually read count; a read error ends the text there.
-        if (n <= 0) break;
-        inhoud.append(buffer, static_cast<std::size_t>(n));
-        if (inhoud.size() > maxGrootte) {
-            ::close(fd);
-            return LeesFout::TeGroot;
-        }
-    }
-    ::close(fd);
-    return LeesFout::Geen;
 }

@@ -1,9 +1,10 @@
-#include "app/Bestandsbeheer.h"
+#include "bestand/Bestandsbeheer.h"
 
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "bestand/Lezen.h"
 #include "model/Bestand.h"
 
 namespace {
@@ -49,9 +50,11 @@ void TBestandsbeheer::Beeindig(const std::string& melding) {
 
 TBestandsbeheer::Laden TBestandsbeheer::LaadBestand(const std::string& naam) {
     std::string inhoud;
-    switch (LeesGeheel(naam, inhoud, MaxBestandsgrootte)) {
+    switch (LeesGeheel(naam, inhoud, MaxBestandsgrootte).fout) {
         case LeesFout::Open:
+        case LeesFout::GeenGewoonBestand:
             return Laden::OpenFout;
+        case LeesFout::Lezen:
         case LeesFout::TeGroot:
             return Laden::FormaatFout;
         case LeesFout::Geen:
@@ -154,7 +157,8 @@ bool TBestandsbeheer::FormCloseQuery() {
     return false;
 }
 
-bool TBestandsbeheer::WijzigingenOpslaanBijSluiten() {
+bool TBestandsbeheer::MagEditorSluiten() {
+    if (beeindigd_) return true;
     switch (dialogen_.Vraag(WijzigingenTekst)) {
         case Antwoord::Ja:
             return BestandOpslaanClick() != Opslag::Mislukt;

@@ -25,7 +25,3 @@ SchrijfFout SchrijfVeilig(const std::string& pad, std::string_view tekst,
 
 // Moves bron to doel unless doel exists already; false when nothing was moved.
 bool VerplaatsZonderOverschrijven(const std::string& bron, const std::string& doel);
-
-// The whole file, when it can be opened as a regular file. Files above maxGrootte are not read.
-enum class LeesFout { Geen, Open, TeGroot };
-LeesFout LeesGeheel(const std::string& pad, std::string& inhoud, std::size_t maxGrootte);

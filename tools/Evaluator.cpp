@@ -1,45 +1,30 @@
 #include "tools/Evaluator.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <optional>
 
-#include "bestand/Lezen.h"
+#include "bestand/Schrijven.h"
 #include "model/Bestand.h"
 #include "tools/Cp1252.h"
 #include "tools/Fout.h"
 
 namespace {
 
-std::string Reden(int fout) {
-    switch (fout) {
-        case ENOENT:
-            return "het bestaat niet";
-        case EACCES:
-            return "geen leesrecht";
-        case EISDIR:
-            return "het is een map";
-        default:
-            return "het kan niet worden gelezen";
-    }
+// The core's reasons open a line of their own in the workbench; here they follow a colon.
+std::string KleineLetter(std::string reden) {
+    if (!reden.empty() && reden[0] >= 'A' && reden[0] <= 'Z') reden[0] = char(reden[0] - 'A' + 'a');
+    return reden;
 }
 
 }  // namespace
 
 TFuzzyModel LeesProject(const std::string& pad) {
-    std::string tekst;
-    const TLeesUitkomst gelezen = LeesGeheel(pad, tekst, MaxBestandsgrootte);
+    std::string tekst, reden;
     const std::string bestand = "bestand " + Aanhalen(pad);
-    switch (gelezen.fout) {
+    switch (LeesGeheel(pad, tekst, MaxBestandsgrootte, &reden)) {
         case LeesFout::Open:
-            Stop(FoutBestand, bestand + " kan niet worden geopend: " + Reden(gelezen.foutnummer));
-        case LeesFout::GeenGewoonBestand:
-            Stop(FoutBestand,
-                 bestand + " kan niet worden gelezen: " +
-                     (gelezen.isMap ? "het is een map" : "het is geen gewoon bestand"));
-        case LeesFout::Lezen:
-            Stop(FoutBestand, bestand + " kan niet worden gelezen: " + Reden(gelezen.foutnummer));
+            Stop(FoutBestand, bestand + " kan niet worden geopend: " + KleineLetter(reden));
         case LeesFout::TeGroot:
             Stop(FoutBestand,
                  bestand + " is geweigerd: het is groter dan 1 MiB en dus geen projectbestand");

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <algorithm>
 
+#include "analysis/AnalyseForm.h"
 #include "inference/Inferentie.h"
 #include "membership/Lidmaatschap.h"
 #include "rules/Regels.h"
@@ -35,11 +36,17 @@ TBasisForm::TBasisForm(TFuzzyModel& model, TBestandsbeheer& bestanden, TDialogen
               &TBasisForm::RegelsMenukeuzeClick);
     MaakActie(nullptr, "InferentieMenukeuze", QStringLiteral("&Inferentie"),
               &TBasisForm::InferentieMenukeuzeClick);
+    // What the workbench offers beyond its original menus lives here, after them.
+    QMenu* extra = balk->addMenu(QStringLiteral("E&xtra"));
+    extra->menuAction()->setObjectName(QStringLiteral("ExtraMenu"));
+    MaakActie(extra, "AnalyseMenukeuze", QStringLiteral("&Analyse..."),
+              &TBasisForm::AnalyseMenukeuzeClick);
 
     // Qt does not wrap a menu bar that is too narrow, as the original platform did, but hides
     // items behind a chevron: the window is widened until every menu caption shows.
     balk->setFont(lettertype);
     bestand->setFont(lettertype);
+    extra->setFont(lettertype);
     resize(std::max(306, balk->sizeHint().width()), 108);
 
     bestanden_.BijTitelWijziging = [this](const std::string& titel) {
@@ -63,6 +70,7 @@ void TBasisForm::MaakVensters() {
     LidmaatschapForm_ = std::make_unique<TLidmaatschapForm>(model_, bestanden_, dialogen_, this);
     RegelsForm_ = std::make_unique<TRegelsForm>(model_, bestanden_, dialogen_, this);
     InferentieForm_ = std::make_unique<TInferentieForm>(model_, this);
+    AnalyseForm_ = std::make_unique<TAnalyseForm>(model_, this);
 }
 
 void TBasisForm::bestandNieuwClick() { bestanden_.bestandNieuwClick(); }
@@ -96,4 +104,12 @@ void TBasisForm::InferentieMenukeuzeClick() {
         return;
     }
     if (InferentieForm_) InferentieForm_->exec();
+}
+
+void TBasisForm::AnalyseMenukeuzeClick() {
+    if (auto melding = AnalysePoort(model_)) {
+        dialogen_.Meld(*melding);
+        return;
+    }
+    if (AnalyseForm_) AnalyseForm_->exec();
 }

@@ -12,6 +12,7 @@ class QAction;
 class TLidmaatschapForm;
 class TRegelsForm;
 class TInferentieForm;
+class TAnalyseForm;
 
 class TBasisForm : public QMainWindow {
     Q_OBJECT
@@ -21,12 +22,14 @@ class TBasisForm : public QMainWindow {
 
     // Reads the template; false when the program has been told to end.
     bool FormCreate();
-    // Creates the three other windows, after FormCreate, in the order the program always had.
+    // Creates the other windows, after FormCreate, in the order the program always had, and then
+    // the additions.
     void MaakVensters();
 
     TLidmaatschapForm* LidmaatschapForm() const { return LidmaatschapForm_.get(); }
     TRegelsForm* RegelsForm() const { return RegelsForm_.get(); }
     TInferentieForm* InferentieForm() const { return InferentieForm_.get(); }
+    TAnalyseForm* AnalyseForm() const { return AnalyseForm_.get(); }
 
   public Q_SLOTS:
     void bestandNieuwClick();
@@ -37,6 +40,7 @@ class TBasisForm : public QMainWindow {
     void LidmaatschapsMenukeuzeClick();
     void RegelsMenukeuzeClick();
     void InferentieMenukeuzeClick();
+    void AnalyseMenukeuzeClick();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -51,4 +55,5 @@ class TBasisForm : public QMainWindow {
     std::unique_ptr<TLidmaatschapForm> LidmaatschapForm_;
     std::unique_ptr<TRegelsForm> RegelsForm_;
     std::unique_ptr<TInferentieForm> InferentieForm_;
+    std::unique_ptr<TAnalyseForm> AnalyseForm_;
 };

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "inference/Evaluatie.h"
 #include "model/Bestand.h"
 
 namespace {
@@ -212,5 +213,11 @@ std::optional<std::string> RegelsPoort(const TFuzzyModel& model) {
 
 std::optional<std::string> InferentiePoort(const TFuzzyModel& model) {
     if (model.AantalRegels <= 0) return "Er zijn nog geen regels gedefinieerd";
+    return std::nullopt;
+}
+
+std::optional<std::string> AnalysePoort(const TFuzzyModel& model) {
+    if (auto melding = RegelsPoort(model)) return melding;
+    if (OutputVariabele(model) < 0) return "Er is nog geen outputvariabele gedefinieerd";
     return std::nullopt;
 }

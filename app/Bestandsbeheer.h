@@ -65,3 +65,5 @@ class TBestandsbeheer {
 // The menu's gates: the message that refuses opening the rule editor or the inference window.
 std::optional<std::string> RegelsPoort(const TFuzzyModel& model);
 std::optional<std::string> InferentiePoort(const TFuzzyModel& model);
+// The analysis needs variables and an output to analyse; a model without rules opens.
+std::optional<std::string> AnalysePoort(const TFuzzyModel& model);

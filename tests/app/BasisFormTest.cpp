@@ -68,7 +68,7 @@ class BasisFormTest : public QObject {
         QCOMPARE(o.model.AantalVariabelen, 1);
     }
 
-    void menuHoldsTheNineItems_data() {
+    void menuHoldsItsItems_data() {
         QTest::addColumn<QString>("naam");
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<bool>("inMenubalk");
@@ -90,9 +90,13 @@ class BasisFormTest : public QObject {
                                 << "&Regels" << true;
         QTest::newRow("Inferentie") << "InferentieMenukeuze"
                                     << "&Inferentie" << true;
+        QTest::newRow("Extra") << "ExtraMenu"
+                               << "E&xtra" << true;
+        QTest::newRow("Analyse") << "AnalyseMenukeuze"
+                                 << "&Analyse..." << false;
     }
 
-    void menuHoldsTheNineItems() {
+    void menuHoldsItsItems() {
         QFETCH(QString, naam);
         QFETCH(QString, tekst);
         QFETCH(bool, inMenubalk);
@@ -108,12 +112,13 @@ class BasisFormTest : public QObject {
         Opstelling o("0,0,0,0,0,0,0");
         QStringList teksten;
         for (QAction* a : o.venster->menuBar()->actions()) teksten << a->text();
-        QCOMPARE(teksten,
-                 (QStringList{"&Bestand", "&Lidmaatschapsfuncties", "&Regels", "&Inferentie"}));
+        QCOMPARE(teksten, (QStringList{"&Bestand", "&Lidmaatschapsfuncties", "&Regels",
+                                       "&Inferentie", "E&xtra"}));
         QStringList bestand;
         for (QAction* a : o.Actie("File1")->menu()->actions()) bestand << a->text();
         QCOMPARE(bestand,
                  (QStringList{"&Nieuw", "&Open", "&Opslaan", "&Opslaan als...", "&Afsluiten"}));
+        QCOMPARE(o.Actie("ExtraMenu")->menu()->actions().value(0), o.Actie("AnalyseMenukeuze"));
     }
 
     void gatesRefuseWithTheirMessages_data() {
@@ -139,6 +144,25 @@ class BasisFormTest : public QObject {
             << "InferentieMenukeuze"
             << ""
             << "Output";
+        QTest::newRow("analyseZonderVariabelen")
+            << "0,0,0,0,0,0,0"
+            << "AnalyseMenukeuze"
+            << "Er zijn nog geen lidmaatschapsfuncties gedefinieerd"
+            << "";
+        QTest::newRow("analyseZonderOutput") << "0,1,0,0,0,0,0,A,0,0,1,0,0"
+                                             << "AnalyseMenukeuze"
+                                             << "Er is nog geen outputvariabele gedefinieerd"
+                                             << "";
+        // Without rules everything is a hole, and the window shows that.
+        QTest::newRow("analyseZonderRegels") << "0,1,1,0,0,0,0,A,0,0,1,0,0,B,1,0,1,0,0"
+                                             << "AnalyseMenukeuze"
+                                             << ""
+                                             << "Analyse";
+        QTest::newRow("analyseMetRegel")
+            << "0,1,1,1,0,0,0,A,0,0,1,1,0,a,0,0,1,1,B,1,0,1,1,0,b,0,0,1,1,2,0,0,2,1,0,0"
+            << "AnalyseMenukeuze"
+            << ""
+            << "Analyse";
         QTest::newRow("lidmaatschapAltijd") << "0,0,0,0,0,0,0"
                                             << "LidmaatschapsMenukeuze"
                                             << ""

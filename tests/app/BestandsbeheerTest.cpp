@@ -329,4 +329,25 @@ TEST(Menupoorten, RulesNeedAVariableAndInferenceNeedsARule) {
     EXPECT_EQ(InferentiePoort(metRegel), std::nullopt);
 }
 
+// Variables are asked for before the output; rules are not needed at all.
+TEST(Menupoorten, AnalysisNeedsVariablesAndAnOutput) {
+    struct Geval {
+        const char* naam;
+        TFuzzyModel model;
+        std::optional<std::string> melding;
+    };
+    const Geval gevallen[] = {
+        {"leeg", MaakModel(), "Er zijn nog geen lidmaatschapsfuncties gedefinieerd"},
+        {"alleen een input", MaakModel().Input("A", 0, 1),
+         "Er is nog geen outputvariabele gedefinieerd"},
+        {"zonder regels", MaakModel().Input("A", 0, 1).Output("U", 0, 1), std::nullopt},
+        {"alleen een output", MaakModel().Output("U", 0, 1), std::nullopt},
+        {"met regel", MaakModel().Input("A", 0, 1).Output("U", 0, 1).Regel({}), std::nullopt},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(AnalysePoort(g.model), g.melding);
+    }
+}
+
 }  // namespace

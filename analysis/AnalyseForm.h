@@ -1,0 +1,77 @@
+// The window "Analyse": the controller's whole behaviour at a glance. The findings about the model
+// as it is now, a picture of the outcome over one or two inputs with the holes where no rule
+// fires, and why the engine gives what it gives at one point. It changes nothing in the model:
+// the method chosen here is the window's own, starting at the model's each time it opens.
+#pragma once
+
+#include <QDialog>
+
+#include "model/Model.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QRadioButton;
+class QShowEvent;
+class QSpinBox;
+class TWarmtekaart;
+
+class TAnalyseForm : public QDialog {
+    Q_OBJECT
+  public:
+    TAnalyseForm(TFuzzyModel& model, QWidget* parent);
+    ~TAnalyseForm() override;
+
+    // Handlers.
+    void FormActivate();
+    void HorizontaalComboBoxChange();
+    void VerticaalComboBoxChange();
+    void InvoerSpinBoxChange(int rij);
+    void MethodeRadioButtonClick();
+    void AnalyseKaartAangewezen(int x, int y);
+    void AnalyseKaartGeklikt(int x, int y);
+    void BevindingenListBoxClick();
+
+    // The inputs the picture and the explanation use, in bound order, and the point.
+    int AantalInvoer() const { return AantalInvoer_; }
+    int Punt(int rij) const { return Punt_[rij]; }
+    int Methode() const { return Methode_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void VulBevindingen();
+    void TekenPlaatje();
+    void ToonPunt();
+    void ToonWaarom();
+    void ZetAssen(int x, int y);
+    void ZetPunt(int rij, int waarde);
+    QString InvoerTekst(int x, int y) const;
+
+    TFuzzyModel& model_;
+    // The bound inputs: row k is variable InvoerVariabele_[k].
+    int AantalInvoer_ = 0;
+    int InvoerVariabele_[MaxInputs]{};
+    int Punt_[MaxInputs]{};
+    int AsX_ = -1;  // rows on the axes; AsY_ -1 for a curve
+    int AsY_ = -1;
+    int Methode_ = 0;  // the model's codes: 0 mean of maxima, 1 centre of gravity
+
+    QLabel* BevindingenLabel;
+    QListWidget* BevindingenListBox;
+    QLabel* WaaromLabel;
+    QPlainTextEdit* WaaromTextEdit;
+    QLabel* HorizontaalLabel;
+    QComboBox* HorizontaalComboBox;
+    QLabel* VerticaalLabel;
+    QComboBox* VerticaalComboBox;
+    QLabel* InvoerLabel[MaxInputs];
+    QSpinBox* InvoerSpinBox[MaxInputs];
+    QLabel* MethodeLabel;
+    QRadioButton* COGRadioButton;
+    QRadioButton* MOMRadioButton;
+    TWarmtekaart* AnalyseKaart;
+    QLabel* AanwijsLabel;
+};

@@ -378,6 +378,23 @@ class LidmaatschapVensterTest : public QObject {
         QCOMPARE(o.dialogen.meldingen, verwacht);
     }
 
+    // The output a rule concludes on refuses to become an input, and is shown as the output again.
+    void inputWeigertDeConclusieVanEenRegel() {
+        TOpstelling o(MaakModel()
+                          .Output("y", 0, 10)
+                          .Input("x", 0, 10)
+                          .Regel({{1, 0, KoppelDAN}, {0, 0, KoppelGeen}}));
+        o.venster.show();
+        o.Klik("InputRadioButton");
+        QCOMPARE(int(o.model.VariabeleLijst[0].IsOutput), 1);
+        QVERIFY(o.Kind<QRadioButton>("OutputRadioButton")->isChecked());
+        QVERIFY(!o.Kind<QRadioButton>("InputRadioButton")->isChecked());
+        QCOMPARE(
+            o.dialogen.meldingen,
+            std::vector<std::string>{
+                "Deze variabele is de conclusie van regel 1, \r\nomzetten naar input gaat niet"});
+    }
+
     void hernoemen() {
         TOpstelling o(DrieLabels());
         o.venster.show();

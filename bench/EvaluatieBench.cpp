@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Schrijven.h"
 #include "bench/BenchGegevens.h"
+#include "bestand/Schrijven.h"
 #include "inference/Voorbereid.h"
 
 namespace {
@@ -140,8 +140,7 @@ void Opslaan(benchmark::State& state) {
         return ::write(fd, data, lengte);
     };
     for (auto _ : state) {
-        const SchrijfFout fout =
-            SchrijfVeilig(pad, SchrijfBestand(model), schrijf, nullptr, nullptr);
+        const SchrijfFout fout = SchrijfVeilig(pad, SchrijfBestand(model), schrijf).fout;
         if (fout != SchrijfFout::Geen) state.SkipWithError("save failed");
     }
     std::remove(pad.c_str());

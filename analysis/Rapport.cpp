@@ -29,10 +29,40 @@ std::string Term(const TFuzzyModel& model, const TRegelTerm& t) {
     return Term(model, t.Variabele, t.Label);
 }
 
-// Shortest text that reads back as the same double, with a decimal comma.
+// At most four decimals, with a decimal comma: a person reads 88,22 where the double holds
+// 88.22000000000001 (the JSON keeps every bit).
 std::string Getal(double d) {
-    char tekst[32];
-    const auto [einde, fout] = std::to_chars(tekst, tekst + sizeof tekst, d);
+    char tekst[64];
+    auto [einde, fout] = std::to_chars(tekst, tekst + sizeof tekst, d, std::chars_format::fixed, 4);
+    if (fout != std::errc{}) {  // beyond fixed notation's room: the shortest form
+        const auto r = std::to_chars(tekst, tekst + sizeof tekst, d);
+        einde = r.ec == std::errc{} ? r.ptr : tekst;
+    }
+    std::string s(tekst, einde);
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    if (s == "-0") s = "0";
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s;
+}
+
+// The quotient whose truncation is the outcome: rounded as above unless that would show another
+// whole part than the one truncated (35,99999 must not read as 36).
+std::string Quotient(double q) {
+    const std::string kort = Getal(q);
+    if (q > -1e15 && q < 1e15) {
+        const std::string heel = kort.substr(0, kort.find(','));
+        const std::size_t teken = heel[0] == '-' ? 1 : 0;
+        long long getoond = -1;
+        std::from_chars(heel.data() + teken, heel.data() + heel.size(), getoond);
+        const long long afgekapt = static_cast<long long>(q);
+        if (getoond == (afgekapt < 0 ? -afgekapt : afgekapt)) return kort;
+    }
+    char tekst[64];
+    const auto [einde, fout] = std::to_chars(tekst, tekst + sizeof tekst, q);
     std::string s(tekst, fout == std::errc{} ? einde : tekst);
     for (char& c : s)
         if (c == '.') c = ',';
@@ -238,7 +268,7 @@ std::vector<std::string> UitlegRapport(const TFuzzyModel& model, const TUitleg& 
                              " (bijdrage aan de uitkomst " + Getal(ru.Aandeel) + ")");
         }
         regels.push_back("Som van gewicht \xD7 centrum " + Getal(u.S1) + " / som van gewichten " +
-                         Getal(u.S2) + " = " + Getal(u.Quotient));
+                         Getal(u.S2) + " = " + Quotient(u.Quotient));
     } else {
         std::string top, posities;
         for (int r = 0; r < u.AantalRegels; ++r) {
@@ -250,7 +280,7 @@ std::vector<std::string> UitlegRapport(const TFuzzyModel& model, const TUitleg& 
         regels.push_back("Gemiddelde van maxima: hoogste sterkte " + Getal(u.Mx) + " bij regel " +
                          top);
         regels.push_back("(" + posities + ") / " + std::to_string(u.Cnt) + " = " +
-                         Getal(u.Quotient));
+                         Quotient(u.Quotient));
     }
     if (u.Output >= 0)
         regels.push_back("Uitkomst van variabele " + VariabeleNaam(model, u.Output) + " : " +

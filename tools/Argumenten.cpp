@@ -1,6 +1,8 @@
 #include "tools/Argumenten.h"
 
+#include <charconv>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "tools/Fout.h"
@@ -8,16 +10,36 @@
 const char* const Gebruik =
     "Gebruik: fuzzy-evalueer BESTAND [NAAM=WAARDE ...] [--methode zwaartepunt|maxima]\n"
     "         fuzzy-evalueer BESTAND --csv [--methode zwaartepunt|maxima]\n"
+    "         fuzzy-evalueer BESTAND --analyse [--json]\n"
+    "         fuzzy-evalueer BESTAND [NAAM=WAARDE ...] --uitleg [--json] [--methode M]\n"
+    "         fuzzy-evalueer BESTAND --oppervlak X[,Y] [--stappen N] [NAAM=WAARDE ...]\n"
     "\n"
     "Evalueert het projectbestand BESTAND voor gekozen waarden van de inputvariabelen.\n"
     "Een inputvariabele zonder waarde krijgt het minimum van haar bereik. Zonder\n"
-    "--methode geldt de defuzzificatiemethode uit het bestand.\n"
+    "--methode geldt de defuzzificatiemethode uit het bestand. BESTAND mag overal\n"
+    "tussen de argumenten staan; zonder extensie wordt ook BESTAND.FLB geprobeerd.\n"
     "\n"
     "  NAAM=WAARDE      een geheel getal binnen het bereik van inputvariabele NAAM\n"
-    "  --methode M      zwaartepunt, of maxima (gemiddelde van maxima)\n"
+    "  --methode M      zwaartepunt, of maxima (gemiddelde van maxima); hoofdletters\n"
+    "                   maken niet uit\n"
     "  --csv            leest CSV van de standaardinvoer: een kopregel met namen van\n"
     "                   inputvariabelen, dan per regel hun gehele waarden; schrijft\n"
-    "                   dezelfde kolommen plus de uitkomst (leeg als geen regel vuurde)\n"
+    "                   dezelfde kolommen plus de uitkomst (leeg als geen regel vuurde).\n"
+    "                   Scheidt de kopregel met ';', dan leest en schrijft het ';'\n"
+    "  --analyse        zoekt exact alle combinaties van inputwaarden waarbij geen regel\n"
+    "                   vuurt, als blokken met hun aantal en een voorbeeld; en meldt\n"
+    "                   regels die nooit vuren, labels die nergens boven 0 komen,\n"
+    "                   ongebruikte labels en inputs, dubbele en tegenstrijdige regels\n"
+    "  --uitleg         legt een evaluatie uit: de graden per label, per regel elke\n"
+    "                   voorwaarde, de sterkte en wat die bepaalt, en de sommen en de\n"
+    "                   deling die de uitkomst geven\n"
+    "  --oppervlak X[,Y]\n"
+    "                   schrijft CSV van de uitkomst over een raster van input X (en Y);\n"
+    "                   de andere inputs op hun NAAM=WAARDE of hun minimum; leeg waar\n"
+    "                   geen regel vuurt\n"
+    "  --stappen N      hoogstens N gelijk verdeelde gehele waarden per as, minimum en\n"
+    "                   maximum altijd mee (standaard 101)\n"
+    "  --json           bij --analyse en --uitleg: een JSON-object in plaats van tekst\n"
     "  --help           toont deze tekst\n"
     "\n"
     "Uitvoer: per gevuurde regel \"Regel N : ALS ...\", dan \"Uitkomst van variabele\n"
@@ -34,63 +56,125 @@ struct TModusOptie {
 };
 constexpr TModusOptie ModusOpties[] = {
     {"--csv", Modus::Csv},
+    {"--analyse", Modus::Analyse},
+    {"--uitleg", Modus::Uitleg},
+    {"--oppervlak", Modus::Oppervlak},
 };
+
+std::string KleineLetters(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// An option's value: after '=' in the same argument, or the next argument.
+std::optional<std::string> OptieWaarde(std::string_view optie, const std::string& arg, int& i,
+                                       int argc, const char* const* argv) {
+    if (arg.size() > optie.size() && arg[optie.size()] == '=') return arg.substr(optie.size() + 1);
+    if (i + 1 >= argc) return std::nullopt;
+    return std::string(argv[++i]);
+}
+
+bool IsOptie(const std::string& arg, std::string_view optie) {
+    return arg.rfind(optie, 0) == 0 && (arg.size() == optie.size() || arg[optie.size()] == '=');
+}
+
+void KiesModus(TArgumenten& a, Modus modus) {
+    if (a.modus != Modus::Een && a.modus != modus) Stop(FoutInvoer, "kies één modus (zie --help)");
+    a.modus = modus;
+}
 
 }  // namespace
 
 TArgumenten LeesArgumenten(int argc, const char* const* argv) {
     TArgumenten a;
-    bool bestand = false, naOpties = false;
+    bool naOpties = false, stappen = false;
+    std::vector<std::string> los;  // the file and the NAAM=WAARDE arguments, in any order
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (!naOpties && arg == "--") {
-            naOpties = true;
+        if (naOpties || arg.size() < 2 || arg[0] != '-') {
+            los.push_back(arg);
             continue;
         }
-        if (!naOpties && (arg == "--help" || arg == "-h")) {
+        if (arg == "--") {
+            naOpties = true;
+        } else if (arg == "--help" || arg == "-h") {
             a.modus = Modus::Hulp;
             return a;
-        }
-        if (!naOpties && (arg == "--methode" || arg.rfind("--methode=", 0) == 0)) {
-            std::string m;
-            if (arg == "--methode") {
-                if (i + 1 >= argc) Stop(FoutInvoer, "--methode verwacht zwaartepunt of maxima");
-                m = argv[++i];
-            } else {
-                m = arg.substr(std::strlen("--methode="));
-            }
-            if (m == "zwaartepunt")
+        } else if (IsOptie(arg, "--methode")) {
+            const std::optional<std::string> m = OptieWaarde("--methode", arg, i, argc, argv);
+            if (!m) Stop(FoutInvoer, "--methode verwacht zwaartepunt of maxima");
+            // Any case: "Zwaartepunt" is what the window shows.
+            if (KleineLetters(*m) == "zwaartepunt")
                 a.methode = 1;
-            else if (m == "maxima")
+            else if (KleineLetters(*m) == "maxima")
                 a.methode = 0;
             else
                 Stop(FoutInvoer,
-                     "onbekende methode " + Aanhalen(m) + "; kies zwaartepunt of maxima");
-            continue;
-        }
-        if (!naOpties && arg.size() > 1 && arg[0] == '-') {
-            bool bekend = false;
-            for (const TModusOptie& o : ModusOpties) {
-                if (arg != o.optie) continue;
-                if (a.modus != Modus::Een && a.modus != o.modus)
-                    Stop(FoutInvoer, "kies één modus (zie --help)");
-                a.modus = o.modus;
-                bekend = true;
+                     "onbekende methode " + Aanhalen(*m) + "; kies zwaartepunt of maxima");
+        } else if (IsOptie(arg, "--oppervlak")) {
+            KiesModus(a, Modus::Oppervlak);
+            const std::optional<std::string> w = OptieWaarde("--oppervlak", arg, i, argc, argv);
+            std::vector<std::string> assen;
+            if (w) {
+                for (std::size_t begin = 0;;) {
+                    const std::size_t komma = w->find(',', begin);
+                    assen.push_back(w->substr(begin, komma - begin));
+                    if (komma == std::string::npos) break;
+                    begin = komma + 1;
+                }
             }
+            bool leeg = false;
+            for (const std::string& as : assen) leeg = leeg || as.empty();
+            if (!w || assen.size() > 2 || leeg)
+                Stop(FoutInvoer,
+                     "--oppervlak verwacht een of twee inputvariabelen, zoals Temp of Temp,Vocht");
+            a.assen = assen;
+        } else if (IsOptie(arg, "--stappen")) {
+            const std::optional<std::string> w = OptieWaarde("--stappen", arg, i, argc, argv);
+            int n = 0;
+            const char* eind = w ? w->data() + w->size() : nullptr;
+            if (!w || std::from_chars(w->data(), eind, n).ptr != eind || w->empty() || n < 2 ||
+                n > 100000)
+                Stop(FoutInvoer, "--stappen verwacht een geheel getal van 2 tot en met 100000");
+            a.stappen = n;
+            stappen = true;
+        } else if (arg == "--json") {
+            a.json = true;
+        } else {
+            bool bekend = false;
+            for (const TModusOptie& o : ModusOpties)
+                if (arg == o.optie) {
+                    KiesModus(a, o.modus);
+                    bekend = true;
+                }
             if (!bekend) Stop(FoutInvoer, "onbekende optie " + Aanhalen(arg) + " (zie --help)");
-            continue;
         }
-        if (!bestand) {
-            a.bestand = arg;
-            bestand = true;
-            continue;
-        }
-        if (arg.find('=') == std::string::npos)
-            Stop(FoutInvoer, Aanhalen(arg) + " is geen NAAM=WAARDE (zie --help)");
-        a.toewijzingen.push_back(arg);
     }
-    if (!bestand) Stop(FoutInvoer, "geen bestand gegeven (zie --help)");
+
+    // The file is the one argument that is not NAAM=WAARDE, wherever it stands; when every one
+    // looks like NAAM=WAARDE the first is the file, since a file name may hold '='.
+    if (los.empty()) Stop(FoutInvoer, "geen bestand gegeven (zie --help)");
+    std::size_t plek = 0;
+    for (std::size_t i = 0; i < los.size(); ++i)
+        if (los[i].find('=') == std::string::npos) {
+            plek = i;
+            break;
+        }
+    a.bestand = los[plek];
+    for (std::size_t i = 0; i < los.size(); ++i) {
+        if (i == plek) continue;
+        if (los[i].find('=') == std::string::npos)
+            Stop(FoutInvoer, Aanhalen(los[i]) + " is geen NAAM=WAARDE (zie --help)");
+        a.toewijzingen.push_back(los[i]);
+    }
+
     if (a.modus == Modus::Csv && !a.toewijzingen.empty())
         Stop(FoutInvoer, "met --csv komen de waarden van de standaardinvoer, niet uit NAAM=WAARDE");
+    if (a.modus == Modus::Analyse && !a.toewijzingen.empty())
+        Stop(FoutInvoer, "--analyse kijkt naar alle inputwaarden; geef geen NAAM=WAARDE");
+    if (a.json && a.modus != Modus::Analyse && a.modus != Modus::Uitleg)
+        Stop(FoutInvoer, "--json hoort bij --analyse of --uitleg");
+    if (stappen && a.modus != Modus::Oppervlak) Stop(FoutInvoer, "--stappen hoort bij --oppervlak");
     return a;
 }

@@ -8,9 +8,12 @@
 // What the evaluator does with the project. A new mode adds a value here, its option in
 // ModusOpties (Argumenten.cpp), its lines in Gebruik and a case in main.
 enum class Modus {
-    Hulp,  // --help: the usage text, nothing read
-    Een,   // one evaluation of NAAM=WAARDE arguments
-    Csv,   // --csv: a CSV stream on standard input
+    Hulp,       // --help: the usage text, nothing read
+    Een,        // one evaluation of NAAM=WAARDE arguments
+    Csv,        // --csv: a CSV stream on standard input
+    Analyse,    // --analyse: where no rule fires, and the findings about the rules
+    Uitleg,     // --uitleg: one evaluation told in full
+    Oppervlak,  // --oppervlak X[,Y]: the outcome over a grid as CSV
 };
 
 struct TArgumenten {
@@ -18,6 +21,9 @@ struct TArgumenten {
     std::string bestand;
     std::optional<int> methode;             // the defuzzification method code chosen by --methode
     std::vector<std::string> toewijzingen;  // NAAM=WAARDE, in the order given
+    bool json = false;                      // --json, with --analyse and --uitleg
+    std::vector<std::string> assen;         // the one or two input names of --oppervlak
+    int stappen = 101;                      // --stappen: values per axis of --oppervlak
 };
 
 extern const char* const Gebruik;

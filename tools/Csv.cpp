@@ -77,12 +77,18 @@ void CsvEvaluaties(TEvaluator& ev, TUitvoer& uit) {
     std::string_view regel;
     if (!regels.Volgende(regel)) Stop(FoutInvoer, "geen CSV-kopregel op de standaardinvoer");
     if (regel.substr(0, 3) == "\xEF\xBB\xBF") regel.remove_prefix(3);
+    // A Dutch spreadsheet separates with ';'; the rows, and what is written back, follow the
+    // header.
+    const char scheiding =
+        regel.find(',') == std::string_view::npos && regel.find(';') != std::string_view::npos
+            ? ';'
+            : ',';
 
     std::vector<int> kolommen;  // the input row of each column
     std::vector<bool> gezien(MaxInputs, false);
     if (!regel.empty()) {
         for (std::size_t begin = 0;;) {
-            const std::size_t komma = regel.find(',', begin);
+            const std::size_t komma = regel.find(scheiding, begin);
             const std::string_view naam = regel.substr(begin, komma - begin);
             const int rij = ev.Rij(naam, "CSV-regel 1: ");
             if (gezien[rij])
@@ -94,7 +100,7 @@ void CsvEvaluaties(TEvaluator& ev, TUitvoer& uit) {
         }
     }
     uit.Schrijf(regel);
-    if (!regel.empty()) uit.Schrijf(',');
+    if (!regel.empty()) uit.Schrijf(scheiding);
     uit.Schrijf(Naam(ev.Model().VariabeleLijst[ev.Output()].Naam));
     uit.Schrijf('\n');
 
@@ -104,7 +110,7 @@ void CsvEvaluaties(TEvaluator& ev, TUitvoer& uit) {
         if (regel.empty()) continue;
         std::size_t k = 0, begin = 0;
         for (;; ++k) {
-            const std::size_t komma = regel.find(',', begin);
+            const std::size_t komma = regel.find(scheiding, begin);
             if (k < aantal) {
                 const std::string_view veld = ZonderWit(regel.substr(begin, komma - begin));
                 // The common case without building a message; anything odd gets the full check.
@@ -122,7 +128,7 @@ void CsvEvaluaties(TEvaluator& ev, TUitvoer& uit) {
         for (std::size_t i = 0; i < aantal; ++i) {
             ev.Zet(kolommen[i], waarden[i]);
             uit.Schrijf(waarden[i]);
-            uit.Schrijf(',');
+            uit.Schrijf(scheiding);
         }
         std::int32_t uitkomst = 0;
         if (ev.Evalueer(uitkomst)) uit.Schrijf(uitkomst);

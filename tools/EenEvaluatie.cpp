@@ -7,16 +7,7 @@
 #include "tools/Fout.h"
 
 void EenEvaluatie(TEvaluator& ev, const std::vector<std::string>& toewijzingen, TUitvoer& uit) {
-    std::vector<bool> gegeven(MaxInputs, false);
-    for (const std::string& t : toewijzingen) {
-        const std::size_t is = t.rfind('=');
-        const int rij = ev.Rij(std::string_view(t).substr(0, is), "");
-        if (gegeven[rij])
-            Stop(FoutInvoer,
-                 "variabele " + Aanhalen(t.substr(0, is)) + " is meer dan eens gegeven");
-        gegeven[rij] = true;
-        ev.Zet(rij, ev.Waarde(rij, std::string_view(t).substr(is + 1), ""));
-    }
+    ev.ZetToewijzingen(toewijzingen);
     std::int32_t uitkomst = 0;
     if (!ev.Evalueer(uitkomst)) {
         uit.Schrijf(GeenRegelGevuurdTekst);

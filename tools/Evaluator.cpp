@@ -1,5 +1,8 @@
 #include "tools/Evaluator.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <optional>
@@ -17,9 +20,23 @@ std::string KleineLetter(std::string reden) {
     return reden;
 }
 
+// A name without an extension that does not exist is tried as the file dialogs save it: with
+// ".FLB" (and, on a case-sensitive disk, ".flb").
+std::string Gevonden(const std::string& pad) {
+    struct stat st;
+    if (::stat(pad.c_str(), &st) == 0 || errno != ENOENT) return pad;
+    const std::size_t slash = pad.rfind('/');
+    const std::string naam = pad.substr(slash == std::string::npos ? 0 : slash + 1);
+    if (naam.empty() || naam.find('.') != std::string::npos) return pad;
+    for (const char* extensie : {".FLB", ".flb"})
+        if (::stat((pad + extensie).c_str(), &st) == 0) return pad + extensie;
+    return pad;
+}
+
 }  // namespace
 
-TFuzzyModel LeesProject(const std::string& pad) {
+TFuzzyModel LeesProject(const std::string& gegeven) {
+    const std::string pad = Gevonden(gegeven);
     std::string tekst, reden;
     const std::string bestand = "bestand " + Aanhalen(pad);
     switch (LeesGeheel(pad, tekst, MaxBestandsgrootte, &reden)) {
@@ -82,4 +99,18 @@ std::int32_t TEvaluator::Waarde(int rij, std::string_view tekst, const std::stri
 
 std::string TEvaluator::Bereik(int rij) const {
     return std::to_string(Variabele(rij).Min) + " .. " + std::to_string(Variabele(rij).Max);
+}
+
+unsigned TEvaluator::ZetToewijzingen(const std::vector<std::string>& toewijzingen) {
+    unsigned gegeven = 0;
+    for (const std::string& t : toewijzingen) {
+        const std::size_t is = t.rfind('=');
+        const int rij = Rij(std::string_view(t).substr(0, is), "");
+        if (gegeven >> rij & 1u)
+            Stop(FoutInvoer,
+                 "variabele " + Aanhalen(t.substr(0, is)) + " is meer dan eens gegeven");
+        gegeven |= 1u << rij;
+        Zet(rij, Waarde(rij, std::string_view(t).substr(is + 1), ""));
+    }
+    return gegeven;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "inference/Evaluatie.h"
 #include "model/Model.h"
@@ -38,6 +39,14 @@ class TEvaluator {
     }
 
     void Zet(int rij, std::int32_t waarde) { ZetInputWaarde(toestand_, rij, waarde); }
+    // Sets the rows named in NAAM=WAARDE arguments; stops on an unknown name, a bad value or a
+    // name given twice. Returns the rows given, bit k for row k.
+    unsigned ZetToewijzingen(const std::vector<std::string>& toewijzingen);
+    // The value of every bound row, those not set still at their Min.
+    void Waarden(std::int32_t (&waarden)[MaxInputs]) const {
+        for (int k = 0; k < MaxInputs; ++k)
+            waarden[k] = k < rijen_ ? toestand_.InputRijen[k].Waarde : 0;
+    }
 
     // True when some rule fired; the outcome is then in `uitkomst`.
     bool Evalueer(std::int32_t& uitkomst) {

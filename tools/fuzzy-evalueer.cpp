@@ -1,14 +1,18 @@
 // fuzzy-evalueer: evaluates a project file from the shell with the workbench's own core, for one
 // set of inputs given as arguments or for a CSV stream of them (one row at a time, so any number
-// of rows streams through). This file only dispatches to the modes.
+// of rows streams through); analyses where no rule fires, explains one evaluation, and writes the
+// outcome over a grid. This file only dispatches to the modes.
 #include <cstdio>
 #include <exception>
 
+#include "tools/AnalyseModus.h"
 #include "tools/Argumenten.h"
 #include "tools/Csv.h"
 #include "tools/EenEvaluatie.h"
 #include "tools/Evaluator.h"
 #include "tools/Fout.h"
+#include "tools/OppervlakModus.h"
+#include "tools/UitlegModus.h"
 #include "tools/Uitvoer.h"
 
 namespace {
@@ -28,6 +32,32 @@ int Start(int argc, char** argv, TUitvoer& uit) {
         case Modus::Csv:
             CsvEvaluaties(ev, uit);
             break;
+        case Modus::Analyse:
+            AnalyseModus(ev, a.json, uit);
+            break;
+        case Modus::Uitleg: {
+            ev.ZetToewijzingen(a.toewijzingen);
+            std::int32_t waarden[MaxInputs];
+            ev.Waarden(waarden);
+            UitlegModus(ev, waarden, a.json, uit);
+            break;
+        }
+        case Modus::Oppervlak: {
+            const int x = ev.Rij(a.assen[0], "");
+            const int y = a.assen.size() > 1 ? ev.Rij(a.assen[1], "") : -1;
+            if (x == y)
+                Stop(FoutInvoer, "--oppervlak: twee keer dezelfde as " + Aanhalen(a.assen[0]));
+            const unsigned gegeven = ev.ZetToewijzingen(a.toewijzingen);
+            for (int as = 0; as < static_cast<int>(a.assen.size()); ++as)
+                if (gegeven >> (as == 0 ? x : y) & 1u)
+                    Stop(FoutInvoer, "variabele " +
+                                         Aanhalen(a.assen[static_cast<std::size_t>(as)]) +
+                                         " ligt op een as van het oppervlak en krijgt geen waarde");
+            std::int32_t waarden[MaxInputs];
+            ev.Waarden(waarden);
+            OppervlakModus(ev, x, y, waarden, a.stappen, uit);
+            break;
+        }
         case Modus::Hulp:
             break;
     }

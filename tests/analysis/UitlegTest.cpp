@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "Willekeurig.h"
 #include "analysis/Oppervlak.h"
@@ -36,6 +38,14 @@ TEST(Uitleg, HerbouwtDeUitkomstVanDeMotorTotOpDeBit) {
         const std::int32_t motor = BerekenUitkomst(m, t);
         ASSERT_EQ(u.Uitkomst, motor) << SchrijfBestand(m);
         ASSERT_EQ(HerbouwUitkomst(u), motor) << SchrijfBestand(m);
+        // The report's quotient, rounded for reading, shows the whole part the outcome has.
+        const std::vector<std::string> rapport = UitlegRapport(m, u);
+        const std::string& deling = rapport[rapport.size() - 2];
+        std::string getoond = deling.substr(deling.rfind(" = ") + 3);
+        getoond = getoond.substr(0, getoond.find(','));
+        if (getoond == "-0") getoond = "0";
+        if (motor != INT32_MIN && motor != INT32_MAX && getoond.find('e') == std::string::npos)
+            ASSERT_EQ(getoond, std::to_string(motor)) << deling;
         for (int r = 0; r < u.AantalRegels; ++r) {
             const TRegelUitleg& ru = u.Regels[r];
             ASSERT_EQ(ru.Gevuurd, t.RegelResultaten[r].Gevuurd);

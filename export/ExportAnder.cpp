@@ -83,7 +83,7 @@ TExportFormaat Formaat(TSoort soort) {
 
 std::string Kop(const TFuzzyModel& model, const TRegelaar& r, TSoort soort,
                 const std::string& commentaar) {
-    const char* tool = soort == TSoort::Fis ? "Een programma dat FIS leest" : "fuzzylite";
+    const char* tool = "fuzzylite";
     const std::string project =
         r.project.empty() ? "een project zonder naam" : "project \"" + Regelvrij(r.project) + "\"";
     const std::vector<std::string> regels = {

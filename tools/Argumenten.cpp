@@ -13,6 +13,7 @@ const char* const Gebruik =
     "         fuzzy-evalueer BESTAND --analyse [--json]\n"
     "         fuzzy-evalueer BESTAND [NAAM=WAARDE ...] --uitleg [--json] [--methode M]\n"
     "         fuzzy-evalueer BESTAND --oppervlak X[,Y] [--stappen N] [NAAM=WAARDE ...]\n"
+    "         fuzzy-evalueer BESTAND --exporteer c|fll|fis|fcl [--uit UITBESTAND]\n"
     "\n"
     "Evalueert het projectbestand BESTAND voor gekozen waarden van de inputvariabelen.\n"
     "Een inputvariabele zonder waarde krijgt het minimum van haar bereik. Zonder\n"
@@ -40,6 +41,11 @@ const char* const Gebruik =
     "  --stappen N      hoogstens N gelijk verdeelde gehele waarden per as, minimum en\n"
     "                   maximum altijd mee (standaard 101)\n"
     "  --json           bij --analyse en --uitleg: een JSON-object in plaats van tekst\n"
+    "  --exporteer F    schrijft de regelaar als C-bron (c) die bit voor bit rekent\n"
+    "                   als de werkbank, of voor fuzzylite (fll), MATLAB (fis) of\n"
+    "                   IEC 61131-7 (fcl); --methode kiest de methode erin\n"
+    "  --uit BESTAND    schrijft de export naar BESTAND (veilig, zoals Opslaan)\n"
+    "                   in plaats van naar de standaarduitvoer\n"
     "  --help           toont deze tekst\n"
     "\n"
     "Uitvoer: per gevuurde regel \"Regel N : ALS ...\", dan \"Uitkomst van variabele\n"
@@ -139,6 +145,19 @@ TArgumenten LeesArgumenten(int argc, const char* const* argv) {
                 Stop(FoutInvoer, "--stappen verwacht een geheel getal van 2 tot en met 100000");
             a.stappen = n;
             stappen = true;
+        } else if (IsOptie(arg, "--exporteer")) {
+            KiesModus(a, Modus::Exporteer);
+            const std::optional<std::string> f = OptieWaarde("--exporteer", arg, i, argc, argv);
+            if (!f) Stop(FoutInvoer, "--exporteer verwacht een waarde");
+            a.formaat = *f;
+            if (a.formaat != "c" && a.formaat != "fll" && a.formaat != "fis" && a.formaat != "fcl")
+                Stop(FoutInvoer,
+                     "onbekend formaat " + Aanhalen(a.formaat) + "; kies c, fll, fis of fcl");
+        } else if (IsOptie(arg, "--uit")) {
+            const std::optional<std::string> pad = OptieWaarde("--uit", arg, i, argc, argv);
+            if (!pad) Stop(FoutInvoer, "--uit verwacht een waarde");
+            if (pad->empty()) Stop(FoutInvoer, "--uit verwacht een bestandsnaam");
+            a.uit = pad;
         } else if (arg == "--json") {
             a.json = true;
         } else {
@@ -169,6 +188,9 @@ TArgumenten LeesArgumenten(int argc, const char* const* argv) {
         a.toewijzingen.push_back(los[i]);
     }
 
+    if (a.uit && a.modus != Modus::Exporteer) Stop(FoutInvoer, "--uit hoort bij --exporteer");
+    if (a.modus == Modus::Exporteer && !a.toewijzingen.empty())
+        Stop(FoutInvoer, "een export neemt geen NAAM=WAARDE");
     if (a.modus == Modus::Csv && !a.toewijzingen.empty())
         Stop(FoutInvoer, "met --csv komen de waarden van de standaardinvoer, niet uit NAAM=WAARDE");
     if (a.modus == Modus::Analyse && !a.toewijzingen.empty())

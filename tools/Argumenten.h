@@ -14,6 +14,7 @@ enum class Modus {
     Analyse,    // --analyse: where no rule fires, and the findings about the rules
     Uitleg,     // --uitleg: one evaluation told in full
     Oppervlak,  // --oppervlak X[,Y]: the outcome over a grid as CSV
+    Exporteer,  // --exporteer c|fll|fis|fcl: the controller as a file for other tools
 };
 
 struct TArgumenten {
@@ -24,6 +25,8 @@ struct TArgumenten {
     bool json = false;                      // --json, with --analyse and --uitleg
     std::vector<std::string> assen;         // the one or two input names of --oppervlak
     int stappen = 101;                      // --stappen: values per axis of --oppervlak
+    std::string formaat;                    // --exporteer's format
+    std::optional<std::string> uit;         // --uit: the file to export to, else standard output
 };
 
 extern const char* const Gebruik;

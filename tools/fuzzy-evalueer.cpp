@@ -10,6 +10,7 @@
 #include "tools/Csv.h"
 #include "tools/EenEvaluatie.h"
 #include "tools/Evaluator.h"
+#include "tools/Exporteren.h"
 #include "tools/Fout.h"
 #include "tools/OppervlakModus.h"
 #include "tools/UitlegModus.h"
@@ -58,6 +59,9 @@ int Start(int argc, char** argv, TUitvoer& uit) {
             OppervlakModus(ev, x, y, waarden, a.stappen, uit);
             break;
         }
+        case Modus::Exporteer:
+            Exporteren(ev.Model(), a.bestand, a.formaat, a.uit, uit);
+            break;
         case Modus::Hulp:
             break;
     }

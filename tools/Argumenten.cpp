@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "model/Model.h"
 #include "tools/Fout.h"
 
 const char* const Gebruik =
@@ -112,9 +113,9 @@ TArgumenten LeesArgumenten(int argc, const char* const* argv) {
             if (!m) Stop(FoutInvoer, "--methode verwacht zwaartepunt of maxima");
             // Any case: "Zwaartepunt" is what the window shows.
             if (KleineLetters(*m) == "zwaartepunt")
-                a.methode = 1;
+                a.methode = MethodeZwaartepunt;
             else if (KleineLetters(*m) == "maxima")
-                a.methode = 0;
+                a.methode = MethodeMaxima;
             else
                 Stop(FoutInvoer,
                      "onbekende methode " + Aanhalen(*m) + "; kies zwaartepunt of maxima");

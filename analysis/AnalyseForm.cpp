@@ -17,7 +17,7 @@
 #include <algorithm>
 
 #include "analysis/Analyse.h"
-#include "analysis/Oppervlak.h"
+#include "analysis/Doorsnede.h"
 #include "analysis/Rapport.h"
 #include "analysis/Uitleg.h"
 #include "inference/Evaluatie.h"
@@ -242,8 +242,13 @@ void TAnalyseForm::VerticaalComboBoxChange() {
         x = AsY_;
         for (int k = 0; x < 0 && k < AantalInvoer_; ++k)
             if (k != y) x = k;
+        if (x < 0) {
+            // A single input stays horizontal: a curve has no vertical input.
+            ZetAssen(AsX_, AsY_);
+            return;
+        }
     }
-    ZetAssen(x, x < 0 ? -1 : y);
+    ZetAssen(x, y);
     TekenPlaatje();
     ToonPunt();
 }
@@ -387,10 +392,12 @@ void TAnalyseForm::VulBevindingen() {
     }
     kop(gaten ? QStringLiteral("Waar geen regel vuurt") : QStringLiteral("Invoer"));
     if (model_.AantalRegels <= 0) {
+        // The window's own note, not a finding of the core: it cannot be chosen.
         auto* item = new QListWidgetItem(
             QStringLiteral("Het model heeft nog geen regels: bij geen enkele invoer vuurt een "
                            "regel"),
             BevindingenListBox);
+        item->setFlags(Qt::ItemIsEnabled);
         item->setData(Qt::UserRole, -1);
     }
     lijnen(1);
@@ -427,7 +434,8 @@ void TAnalyseForm::TekenPlaatje() {
     QElapsedTimer klok;
     klok.start();
     if (AsX_ < 0) {
-        AnalyseKaart->ZetLeeg(QStringLiteral("Het model heeft geen inputvariabelen om uit te zetten."));
+        AnalyseKaart->ZetLeeg(
+            QStringLiteral("Het model heeft geen inputvariabelen om uit te zetten."));
         return;
     }
     const TVariabele& vx = Kopie_->VariabeleLijst[InvoerVariabele_[AsX_]];
@@ -441,12 +449,7 @@ void TAnalyseForm::TekenPlaatje() {
             return;
         }
     // The point is always a cell of its own, so that the marked cell is the explained point.
-    const std::vector<std::int32_t> xs =
-        RasterwaardenMet(vx.Min, vx.Max, MaxRasterwaarden, Punt_[AsX_]);
-    const std::vector<std::int32_t> ys =
-        vy ? RasterwaardenMet(vy->Min, vy->Max, MaxRasterwaarden, Punt_[AsY_])
-           : std::vector<std::int32_t>{0};
-    const TOppervlak o = BerekenOppervlak(*Kopie_, AsX_, AsY_, Punt_, xs, ys);
+    const TOppervlak o = BerekenDoorsnede(*Kopie_, AsX_, AsY_, Punt_, MaxRasterwaarden);
     QVector<TWarmtekaart::TWaarde> waarden(static_cast<qsizetype>(o.Uitkomst.size()));
     for (std::size_t k = 0; k < o.Uitkomst.size(); ++k)
         if (o.Gevuurd[k]) waarden[static_cast<qsizetype>(k)] = o.Uitkomst[k];

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
 
     TAnalyseForm form(model, nullptr);
     form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) fout << "het venster verscheen niet\n";
     if (argc >= 4) {
         auto* lijst = form.findChild<QListWidget*>(QStringLiteral("BevindingenListBox"));
         const QString gezocht = QString::fromLocal8Bit(argv[3]);

@@ -8,6 +8,7 @@
 
 #include "app/Schrijven.h"
 #include "bench/BenchGegevens.h"
+#include "inference/Voorbereid.h"
 
 namespace {
 
@@ -30,6 +31,51 @@ void VolledigeEvaluatie(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+// The prepared evaluator, one row at a time, over the same rows.
+void VoorbereidEen(benchmark::State& state) {
+    TFuzzyModel model = BenchModel();
+    model.DefuzzificatieMethode = static_cast<std::int32_t>(state.range(0));
+    const auto rijen = BenchRijen(model);
+    const TVoorbereid v(model);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& rij = rijen[i];
+        if (++i == rijen.size()) i = 0;
+        std::int32_t uitkomst = 0;
+        bool gevuurd = v.Evalueer(rij.data(), uitkomst);
+        benchmark::DoNotOptimize(gevuurd);
+        benchmark::DoNotOptimize(uitkomst);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The block entry: one iteration is one block of BlokRijen rows (divide by it for a row), with
+// the vector kind given (0 plain, 1 SSE2, 2 AVX2).
+void VoorbereidBlok(benchmark::State& state) {
+    TFuzzyModel model = BenchModel();
+    model.DefuzzificatieMethode = static_cast<std::int32_t>(state.range(0));
+    const auto soort = static_cast<TVectorSoort>(state.range(1));
+    if (!KanVectorSoort(soort)) {
+        state.SkipWithError("this processor lacks the instructions");
+        return;
+    }
+    const auto rijen = BenchRijen(model);
+    const TVoorbereid v(model);
+    // The 4,096 rows as blocks, so that every block holds other values.
+    std::vector<TBlok> blokken(rijen.size() / BlokRijen);
+    for (std::size_t b = 0; b < blokken.size(); ++b)
+        for (int i = 0; i < BlokRijen; ++i)
+            for (int k = 0; k < v.AantalRijen(); ++k)
+                blokken[b].Waarde[k][i] = rijen[b * BlokRijen + static_cast<std::size_t>(i)][k];
+    std::size_t b = 0;
+    for (auto _ : state) {
+        v.EvalueerBlok(blokken[b], BlokRijen, soort);
+        benchmark::ClobberMemory();
+        if (++b == blokken.size()) b = 0;
+    }
+    state.SetItemsProcessed(state.iterations() * BlokRijen);
 }
 
 // The first steps only (1: inputs and degrees, 2: also the rules), to see where the time goes.
@@ -94,7 +140,8 @@ void Opslaan(benchmark::State& state) {
         return ::write(fd, data, lengte);
     };
     for (auto _ : state) {
-        const SchrijfFout fout = SchrijfVeilig(pad, SchrijfBestand(model), schrijf, nullptr, nullptr);
+        const SchrijfFout fout =
+            SchrijfVeilig(pad, SchrijfBestand(model), schrijf, nullptr, nullptr);
         if (fout != SchrijfFout::Geen) state.SkipWithError("save failed");
     }
     std::remove(pad.c_str());
@@ -108,5 +155,8 @@ BENCHMARK(BestandSchrijven)->Arg(0)->Arg(1)->Arg(2)->ArgName("schijf");
 BENCHMARK(EersteStappen)->Arg(1)->Arg(2)->ArgName("stappen");
 BENCHMARK(VolledigeEvaluatie)->Arg(1)->ArgName("zwaartepunt");
 BENCHMARK(VolledigeEvaluatie)->Arg(0)->ArgName("maxima");
+BENCHMARK(VoorbereidEen)->Arg(1)->ArgName("zwaartepunt");
+BENCHMARK(VoorbereidEen)->Arg(0)->ArgName("maxima");
+BENCHMARK(VoorbereidBlok)->ArgsProduct({{1, 0}, {0, 1, 2}})->ArgNames({"zwaartepunt", "soort"});
 
 BENCHMARK_MAIN();

@@ -278,7 +278,7 @@ void TInferentieForm::OutputButtonClick() {
         for (int k = 0; k < AantalGevuurd_; ++k)
             if (GevuurdeRegels[k] < uitleg.AantalRegels)
                 OutputRegelsListBox->item(k)->setToolTip(
-                NaarQString(RegelUitlegTekst(model_, uitleg.Regels[GevuurdeRegels[k]])));
+                    NaarQString(RegelUitlegTekst(model_, uitleg.Regels[GevuurdeRegels[k]])));
         {
             const QSignalBlocker stil(OutputRegelsListBox);
             OutputRegelsListBox->setCurrentRow(0);

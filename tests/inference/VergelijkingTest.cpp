@@ -2,6 +2,8 @@
 // This test holds it against the arithmetic written out step by step, on many random models that
 // include points out of order, vertical flanks, negative and very wide universes and terms that
 // name nothing, and demands the same bits. It also checks that an evaluation never allocates.
+// The prepared evaluator (one row in full, and blocks of rows under every vector kind this
+// processor runs, the plain one included) is held against the same reference on the same models.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,10 +11,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <new>
 #include <random>
 
 #include "inference/Evaluatie.h"
+#include "inference/Voorbereid.h"
 #include "support/MaakModel.h"
 
 namespace {
@@ -162,6 +167,12 @@ class TGenerator {
     }
 
     int Waarde(const TVariabele& v) {
+        // Now and then far outside the range: the prepared evaluator clamps into its tables.
+        if (Kans(2)) {
+            const int ver[] = {INT32_MIN, INT32_MAX, v.Min - 1, v.Max + 1,
+                               Tussen(INT32_MIN, INT32_MAX)};
+            return ver[Tussen(0, 4)];
+        }
         // Often exactly on a label point, where the cases meet.
         if (v.AantalLabels > 0 && Kans(40)) {
             const TFuzzyLabel& l = v.Labels[Tussen(0, v.AantalLabels - 1)];
@@ -233,9 +244,88 @@ class TGenerator {
 
 bool ZelfdeBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+const TVectorSoort Soorten[] = {TVectorSoort::Scalair, TVectorSoort::Sse2, TVectorSoort::Avx2};
+
+// The prepared evaluator on the model as it is now: the row of the engine's evaluation in full,
+// then a block of random rows (a random count, so that partial groups of rows occur) under every
+// vector kind, each row against the reference.
+void VergelijkVoorbereid(TGenerator& gen, TFuzzyModel m, const TInputRij* rijen, int aantalRijen,
+                         const TRef& ref, int model_i, TBlok& blok) {
+    for (int d = 0; d < 2; ++d) {
+        m.DefuzzificatieMethode = d;
+        const TVoorbereid v(m);
+        ASSERT_EQ(v.AantalRijen(), aantalRijen);
+        std::int32_t waarden[MaxInputs] = {};
+        for (int k = 0; k < aantalRijen; ++k) {
+            ASSERT_EQ(v.RijVariabele(k), rijen[k].Variabele);
+            waarden[k] = rijen[k].Waarde;
+        }
+
+        const long voor = toewijzingen.load();
+        TUitleg uitleg;
+        v.Evalueer(waarden, uitleg);
+        std::int32_t uitkomst = -12345;
+        const bool gevuurd = v.Evalueer(waarden, uitkomst);
+        ASSERT_EQ(toewijzingen.load(), voor) << "a prepared evaluation allocated";
+        ASSERT_EQ(gevuurd, ref.erIsGevuurd) << "model " << model_i;
+        ASSERT_EQ(uitleg.ErIsGevuurd, ref.erIsGevuurd) << "model " << model_i;
+        ASSERT_EQ(uitkomst, gevuurd ? ref.uitkomst[d] : 0)
+            << "model " << model_i << " method " << d;
+        ASSERT_EQ(uitleg.Uitkomst, uitkomst);
+        for (int k = 0; k < aantalRijen; ++k)
+            for (int j = 0; j < m.VariabeleLijst[rijen[k].Variabele].AantalLabels; ++j)
+                ASSERT_EQ(uitleg.Graad[k][j], ref.graad[k][j]) << "model " << model_i;
+        for (int r = 0; r < m.AantalRegels; ++r) {
+            ASSERT_EQ(uitleg.RegelResultaten[r].Gevuurd, ref.res[r].Gevuurd)
+                << "model " << model_i << " rule " << r;
+            for (int p = 0; p < 5; ++p) {
+                ASSERT_TRUE(
+                    ZelfdeBits(uitleg.RegelResultaten[r].Punten[p].X, ref.res[r].Punten[p].X))
+                    << "model " << model_i << " rule " << r << " P" << p;
+                ASSERT_TRUE(
+                    ZelfdeBits(uitleg.RegelResultaten[r].Punten[p].Y, ref.res[r].Punten[p].Y));
+            }
+        }
+
+        const int aantal = gen.Kans(10) ? BlokRijen - gen.Tussen(0, 1) : gen.Tussen(1, 40);
+        std::int32_t verwacht[BlokRijen];
+        bool verwachtGevuurd[BlokRijen];
+        for (int i = 0; i < aantal; ++i) {
+            TInputRij rij[MaxInputs];
+            std::memcpy(rij, rijen, sizeof rij);
+            for (int k = 0; k < aantalRijen; ++k) {
+                rij[k].Waarde =
+                    i == 0 ? rijen[k].Waarde : gen.Waarde(m.VariabeleLijst[rij[k].Variabele]);
+                blok.Waarde[k][i] = rij[k].Waarde;
+            }
+            const TRef r = Referentie(m, rij, aantalRijen);
+            verwachtGevuurd[i] = r.erIsGevuurd;
+            verwacht[i] = r.erIsGevuurd ? r.uitkomst[d] : 0;
+        }
+        for (const TVectorSoort soort : Soorten) {
+            if (!KanVectorSoort(soort)) continue;
+            std::fill(std::begin(blok.Uitkomst), std::end(blok.Uitkomst), -12345);
+            const long voorBlok = toewijzingen.load();
+            v.EvalueerBlok(blok, aantal, soort);
+            ASSERT_EQ(toewijzingen.load(), voorBlok) << "a block allocated";
+            for (int i = 0; i < aantal; ++i) {
+                ASSERT_EQ(blok.Gevuurd[i], verwachtGevuurd[i])
+                    << "model " << model_i << " kind " << int(soort) << " row " << i;
+                ASSERT_EQ(blok.Uitkomst[i], verwacht[i])
+                    << "model " << model_i << " kind " << int(soort) << " row " << i << " method "
+                    << d;
+            }
+            ASSERT_EQ(blok.Uitkomst[aantal < BlokRijen ? aantal : 0],
+                      aantal < BlokRijen ? -12345 : verwacht[0])
+                << "a block wrote beyond its rows";
+        }
+    }
+}
+
 TEST(Vergelijking, ZelfdeBitsAlsDeStappenEnGeenToewijzing) {
     TGenerator gen(20240611);
     long geevalueerd = 0, gevuurd = 0;
+    const auto blok = std::make_unique<TBlok>();
     for (int model_i = 0; model_i < 20000; ++model_i) {
         TFuzzyModel m = gen.Model();
         TInferentieToestand t{};
@@ -285,6 +375,8 @@ TEST(Vergelijking, ZelfdeBitsAlsDeStappenEnGeenToewijzing) {
                 ASSERT_EQ(uitkomst[1], ref.uitkomst[1]) << "model " << model_i;
             }
             ++geevalueerd;
+            VergelijkVoorbereid(gen, m, rijenVoor, rijen, ref, model_i, *blok);
+            if (HasFatalFailure()) return;
         }
     }
     // The generator must reach the interesting paths, or the comparison proves little.

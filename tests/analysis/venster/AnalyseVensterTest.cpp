@@ -188,11 +188,12 @@ int VergelijkCellen(const Venster& v, int methode, int stap = 1) {
                 if (QPointF::dotProduct(d, d) < 12 * 12) continue;
             }
             const QRgb pixel = beeld.pixel(Pixel(plek));
-            const bool goed = verwacht ? QColor(pixel) == kaart->KleurVoor(*verwacht)
-                                       : IsGeenRegelKleur(pixel);
+            const bool goed =
+                verwacht ? QColor(pixel) == kaart->KleurVoor(*verwacht) : IsGeenRegelKleur(pixel);
             if (!goed) {
-                QTest::qFail(qPrintable(QStringLiteral("colour of cell %1,%2").arg(xs[i]).arg(ys[j])),
-                             __FILE__, __LINE__);
+                QTest::qFail(
+                    qPrintable(QStringLiteral("colour of cell %1,%2").arg(xs[i]).arg(ys[j])),
+                    __FILE__, __LINE__);
                 return vergeleken;
             }
             ++vergeleken;
@@ -240,8 +241,9 @@ class AnalyseVensterTest : public QObject {
         TFuzzyModel m = Kas();
         m.AantalRegels = 0;
         Venster v(m);
-        QVERIFY(v.Bevindingen().contains(QStringLiteral(
+        QVERIFY(v.Koppen().contains(QStringLiteral(
             "Het model heeft nog geen regels: bij geen enkele invoer vuurt een regel")));
+        QCOMPARE(v.Bevindingen(), KernRapport(m));
         QCOMPARE(v.Kaart()->accessibleDescription(),
                  QStringLiteral("Raam over Temp en Vocht; bij geen enkele combinatie vuurt een "
                                 "regel"));
@@ -409,6 +411,24 @@ class AnalyseVensterTest : public QObject {
         QCOMPARE(v.Verticaal()->currentText(), QStringLiteral("Vocht"));
         QCOMPARE(v.Kaart()->XAs().Naam, QStringLiteral("Temp"));
         QCOMPARE(v.Kaart()->YAs().Naam, QStringLiteral("Vocht"));
+    }
+
+    // With one input the picture is its curve, whatever the vertical box is asked.
+    void oneInputStaysACurve() {
+        Venster v(MaakModel()
+                      .Input("Druk", 0, 10)
+                      .Label("Laag", 0, 0, 3, 6)
+                      .Output("Klep", 0, 100)
+                      .Label("Dicht", 0, 0, 20, 40)
+                      .Regel({{0, 0, KoppelDAN}, {1, 0, KoppelGeen}}));
+        QCOMPARE(v.Verticaal()->currentText(), QStringLiteral("(geen)"));
+        QVERIFY(v.Kaart()->IsCurve());
+        v.Kies(v.Verticaal(), 1);
+        QCOMPARE(v.Horizontaal()->currentText(), QStringLiteral("Druk"));
+        QCOMPARE(v.Verticaal()->currentText(), QStringLiteral("(geen)"));
+        QVERIFY(v.Kaart()->IsCurve());
+        QCOMPARE(v.Kaart()->XAs().Naam, QStringLiteral("Druk"));
+        VergelijkCellen(v, 0);
     }
 
     // A new window: resizable down to a sensible size, ordinary spin boxes that take typed values

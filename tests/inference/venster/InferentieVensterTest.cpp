@@ -2,10 +2,10 @@
 // the fired-rule list, both charts and the outcome.
 #include <QApplication>
 #include <QAreaSeries>
-#include <QHelpEvent>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -591,8 +591,8 @@ class InferentieVensterTest : public QObject {
         QCOMPARE(v.Regels().size(), 3);
         for (int i = 0; i < v.Lijst()->count(); ++i) {
             QListWidgetItem* regel = v.Lijst()->item(i);
-            const QString tip = ToolTipBij(v.Lijst()->viewport(),
-                                           v.Lijst()->visualItemRect(regel).center());
+            const QString tip =
+                ToolTipBij(v.Lijst()->viewport(), v.Lijst()->visualItemRect(regel).center());
             QCOMPARE(tip, regel->toolTip());
             QVERIFY2(tip.startsWith(regel->text().section(QStringLiteral(" : "), 0, 0) + " : "),
                      qPrintable(tip));

@@ -1,6 +1,9 @@
 #include "analysis/Oppervlak.h"
 
-#include "inference/Evaluatie.h"
+#include <algorithm>
+#include <memory>
+
+#include "inference/Voorbereid.h"
 
 std::vector<std::int32_t> Rasterwaarden(std::int32_t min, std::int32_t max, int stappen) {
     std::vector<std::int32_t> uit;
@@ -25,31 +28,37 @@ std::vector<std::int32_t> Rasterwaarden(std::int32_t min, std::int32_t max, int 
 TOppervlak BerekenOppervlak(const TFuzzyModel& model, int rijX, int rijY,
                             const std::int32_t (&waarden)[MaxInputs], int stappen) {
     TOppervlak o;
-    TInferentieToestand toestand{};
-    const int rijen = KoppelInputs(model, toestand);
+    const TVoorbereid voorbereid(model);
+    const int rijen = voorbereid.AantalRijen();
     if (rijX < 0 || rijX >= rijen || rijY >= rijen || rijY == rijX) return o;
     o.RijX = rijX;
     o.RijY = rijY < 0 ? -1 : rijY;
-    for (int k = 0; k < rijen; ++k) ZetInputWaarde(toestand, k, waarden[k]);
-    const TVariabele& vx = model.VariabeleLijst[toestand.InputRijen[rijX].Variabele];
+    const TVariabele& vx = model.VariabeleLijst[voorbereid.RijVariabele(rijX)];
     o.XWaarden = Rasterwaarden(vx.Min, vx.Max, stappen);
     if (o.RijY >= 0) {
-        const TVariabele& vy = model.VariabeleLijst[toestand.InputRijen[rijY].Variabele];
+        const TVariabele& vy = model.VariabeleLijst[voorbereid.RijVariabele(o.RijY)];
         o.YWaarden = Rasterwaarden(vy.Min, vy.Max, stappen);
     } else {
         o.YWaarden = {0};
     }
-    o.Uitkomst.reserve(o.XWaarden.size() * o.YWaarden.size());
-    o.Gevuurd.reserve(o.XWaarden.size() * o.YWaarden.size());
-    for (const std::int32_t y : o.YWaarden) {
-        if (o.RijY >= 0) ZetInputWaarde(toestand, o.RijY, y);
-        for (const std::int32_t x : o.XWaarden) {
-            ZetInputWaarde(toestand, rijX, x);
-            toestand.ErIsGevuurd = false;
-            FuzzificeerInputs(model, toestand);
-            EvalueerRegels(model, toestand);
-            o.Gevuurd.push_back(toestand.ErIsGevuurd ? 1 : 0);
-            o.Uitkomst.push_back(toestand.ErIsGevuurd ? BerekenUitkomst(model, toestand) : 0);
+    const std::size_t nx = o.XWaarden.size();
+    const std::size_t totaal = nx * o.YWaarden.size();
+    o.Uitkomst.resize(totaal);
+    o.Gevuurd.resize(totaal);
+    // The grid in blocks of rows for the prepared evaluator: the same bits as one by one.
+    auto blok = std::make_unique<TBlok>();
+    for (std::size_t begin = 0; begin < totaal; begin += BlokRijen) {
+        const int aantal = static_cast<int>(std::min<std::size_t>(BlokRijen, totaal - begin));
+        for (int i = 0; i < aantal; ++i) {
+            const std::size_t punt = begin + static_cast<std::size_t>(i);
+            for (int k = 0; k < rijen; ++k) blok->Waarde[k][i] = waarden[k];
+            blok->Waarde[rijX][i] = o.XWaarden[punt % nx];
+            if (o.RijY >= 0) blok->Waarde[o.RijY][i] = o.YWaarden[punt / nx];
+        }
+        voorbereid.EvalueerBlok(*blok, aantal);
+        for (int i = 0; i < aantal; ++i) {
+            o.Uitkomst[begin + static_cast<std::size_t>(i)] = blok->Uitkomst[i];
+            o.Gevuurd[begin + static_cast<std::size_t>(i)] = blok->Gevuurd[i] ? 1 : 0;
         }
     }
     return o;

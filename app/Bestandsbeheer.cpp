@@ -254,6 +254,8 @@ std::optional<std::string> RegelsPoort(const TFuzzyModel& model) {
 
 std::optional<std::string> InferentiePoort(const TFuzzyModel& model) {
     if (model.AantalRegels <= 0) return "Er zijn nog geen regels gedefinieerd";
+    // Without an output the window would show an outcome with no variable to belong to.
+    if (OutputVariabele(model) < 0) return "Er is nog geen outputvariabele gedefinieerd";
     return std::nullopt;
 }
 

@@ -399,7 +399,12 @@ TEST(Menupoorten, RulesNeedAVariableAndInferenceNeedsARule) {
     EXPECT_EQ(RegelsPoort(leeg), "Er zijn nog geen lidmaatschapsfuncties gedefinieerd");
     EXPECT_EQ(RegelsPoort(metVariabele), std::nullopt);
     EXPECT_EQ(InferentiePoort(metVariabele), "Er zijn nog geen regels gedefinieerd");
-    EXPECT_EQ(InferentiePoort(metRegel), std::nullopt);
+    // The rule gate comes first; then the window needs an output for its outcome.
+    EXPECT_EQ(InferentiePoort(MaakModel().Input("A", 0, 1)),
+              "Er zijn nog geen regels gedefinieerd");
+    EXPECT_EQ(InferentiePoort(metRegel), "Er is nog geen outputvariabele gedefinieerd");
+    const TFuzzyModel metOutput = MaakModel().Input("A", 0, 1).Output("U", 0, 1).Regel({});
+    EXPECT_EQ(InferentiePoort(metOutput), std::nullopt);
 }
 
 // Variables are asked for before the output; rules are not needed at all.

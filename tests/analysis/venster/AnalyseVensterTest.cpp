@@ -347,7 +347,7 @@ class AnalyseVensterTest : public QObject {
             const int van = regel->indexOf(QStringLiteral("vuurt niet: "));
             QVERIFY2(van >= 0, qPrintable(*regel));
             QString deel = regel->mid(van + 12);
-            for (const QString nul : {QStringLiteral(" is 0"), QStringLiteral(" zijn 0")})
+            for (const QString& nul : {QStringLiteral(" is 0"), QStringLiteral(" zijn 0")})
                 if (deel.endsWith(nul)) deel.chop(nul.size());
             QVERIFY2(!deel.endsWith('0'), qPrintable(*regel));
             for (const QString& term : deel.split(QStringLiteral(" en "))) {

@@ -175,13 +175,14 @@ void TAnalyseForm::FormActivate() {
     TInferentieToestand binding{};
     AantalInvoer_ = KoppelInputs(model_, binding);
     for (int k = 0; k < AantalInvoer_; ++k) InvoerVariabele_[k] = binding.InputRijen[k].Variabele;
-    // The engine takes every code but 1 for mean of maxima.
-    Methode_ = model_.DefuzzificatieMethode == 1 ? 1 : 0;
+    // The engine takes every code but centre of gravity's for mean of maxima.
+    Methode_ =
+        model_.DefuzzificatieMethode == MethodeZwaartepunt ? MethodeZwaartepunt : MethodeMaxima;
     Kopie_->DefuzzificatieMethode = Methode_;
     {
         const QSignalBlocker a(COGRadioButton), b(MOMRadioButton);
-        COGRadioButton->setChecked(Methode_ == 1);
-        MOMRadioButton->setChecked(Methode_ == 0);
+        COGRadioButton->setChecked(Methode_ == MethodeZwaartepunt);
+        MOMRadioButton->setChecked(Methode_ == MethodeMaxima);
     }
 
     {
@@ -271,7 +272,7 @@ void TAnalyseForm::ZetPunt(int rij, int waarde) {
 }
 
 void TAnalyseForm::MethodeRadioButtonClick() {
-    const int methode = COGRadioButton->isChecked() ? 1 : 0;
+    const int methode = COGRadioButton->isChecked() ? MethodeZwaartepunt : MethodeMaxima;
     if (methode == Methode_) return;
     Methode_ = methode;
     Kopie_->DefuzzificatieMethode = methode;

@@ -6,6 +6,7 @@
 
 #include "inference/Evaluatie.h"
 #include "model/Bestand.h"
+#include "model/Tekenset.h"
 
 namespace {
 
@@ -21,6 +22,44 @@ const char* const SchrijfFoutTekst = "File schrijf error bij testbestand opslaan
 // "oven.FLB" in any folder gives "oven.BAK", relative to the working folder.
 std::string BackupNaam(const std::string& gekozen) {
     return std::filesystem::path(gekozen).stem().string() + ".BAK";
+}
+
+// File names are bytes in the system's encoding (UTF-8); messages are Windows-1252. A character
+// that has no place there shows as '?', as does a byte that is not UTF-8.
+std::string AlsTekst(const std::string& utf8) {
+    std::string uit;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char b = static_cast<unsigned char>(utf8[i]);
+        const int lengte = b < 0x80         ? 1
+                           : (b >> 5) == 6  ? 2
+                           : (b >> 4) == 14 ? 3
+                           : (b >> 3) == 30 ? 4
+                                            : 0;
+        char32_t teken = lengte == 1   ? b
+                         : lengte == 2 ? (b & 0x1F)
+                         : lengte == 3 ? (b & 0x0F)
+                                       : (b & 0x07);
+        bool goed = lengte > 0 && i + static_cast<std::size_t>(lengte) <= utf8.size();
+        for (int k = 1; goed && k < lengte; ++k) {
+            const unsigned char v =
+                static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
+            goed = (v & 0xC0) == 0x80;
+            teken = (teken << 6) | (v & 0x3F);
+        }
+        // Overlong forms and surrogates are not characters.
+        static const char32_t kleinste[] = {0, 0, 0x80, 0x800, 0x10000};
+        goed = goed && teken >= kleinste[lengte] && teken <= 0x10FFFF &&
+               !(teken >= 0xD800 && teken <= 0xDFFF);
+        const std::optional<char> c = goed ? UnicodeNaarCp1252(teken) : std::nullopt;
+        uit += c ? *c : '?';
+        i += goed ? static_cast<std::size_t>(lengte) : 1;
+    }
+    return uit;
+}
+
+// The message as it always read, and on a second line why.
+std::string MetReden(const std::string& melding, const std::string& reden) {
+    return reden.empty() ? melding : melding + "\r\n" + AlsTekst(reden);
 }
 
 }  // namespace
@@ -48,9 +87,9 @@ void TBestandsbeheer::Beeindig(const std::string& melding) {
     dialogen_.Beeindig();
 }
 
-TBestandsbeheer::Laden TBestandsbeheer::LaadBestand(const std::string& naam) {
+TBestandsbeheer::Laden TBestandsbeheer::LaadBestand(const std::string& naam, std::string& reden) {
     std::string inhoud;
-    switch (LeesGeheel(naam, inhoud, MaxBestandsgrootte)) {
+    switch (LeesGeheel(naam, inhoud, MaxBestandsgrootte, &reden)) {
         case LeesFout::Open:
             return Laden::OpenFout;
         case LeesFout::TeGroot:
@@ -67,9 +106,11 @@ bool TBestandsbeheer::FormCreate() {
     model_.AantalOutputs = 0;
     model_.AantalVariabelen = 0;
     model_.GekozenVariabele = 0;
-    switch (LaadBestand(SjabloonBestand_)) {
+    std::string reden;
+    switch (LaadBestand(SjabloonBestand_, reden)) {
         case Laden::OpenFout:
-            Beeindig(SjabloonOpenFout);
+            // Only here, with no model yet, does a file the program cannot read end it.
+            Beeindig(MetReden(SjabloonOpenFout, reden));
             return false;
         case Laden::FormaatFout:
             Beeindig(SjabloonFormaatFout);
@@ -82,9 +123,10 @@ bool TBestandsbeheer::FormCreate() {
 }
 
 bool TBestandsbeheer::DefaultBestandOpenen() {
-    switch (LaadBestand(SjabloonBestand_)) {
+    std::string reden;
+    switch (LaadBestand(SjabloonBestand_, reden)) {
         case Laden::OpenFout:
-            Beeindig(SjabloonOpenFout);
+            dialogen_.Meld(MetReden(SjabloonOpenFout, reden));
             return false;
         case Laden::FormaatFout:
             dialogen_.Meld(SjabloonFormaatFout);
@@ -105,9 +147,10 @@ bool TBestandsbeheer::BestandOpenen(bool Herladen) {
         if (!gekozen || gekozen->empty()) return false;
         naam = *gekozen;
     }
-    switch (LaadBestand(naam)) {
+    std::string reden;
+    switch (LaadBestand(naam, reden)) {
         case Laden::OpenFout:
-            Beeindig(OpenFout);
+            dialogen_.Meld(MetReden(OpenFout, reden));
             return false;
         case Laden::FormaatFout:
             dialogen_.Meld(FormaatFout);
@@ -123,8 +166,8 @@ bool TBestandsbeheer::VraagBewaren() {
     if (HuidigBestand_.empty()) return true;
     switch (dialogen_.Vraag(VraagBewarenTekst)) {
         case Antwoord::Ja:
-            // A failed save keeps the user where they are, so nothing is thrown away.
-            return BestandOpslaanClick() != Opslag::Mislukt;
+            // Going on after a save that did not happen would throw the model away.
+            return BestandOpslaanClick() == Opslag::Opgeslagen;
         case Antwoord::Nee:
             return true;
         case Antwoord::Annuleren:
@@ -146,7 +189,7 @@ void TBestandsbeheer::BestandOpenClick() {
 bool TBestandsbeheer::FormCloseQuery() {
     switch (dialogen_.Vraag(VraagBewarenTekst)) {
         case Antwoord::Ja:
-            return BestandOpslaanClick() != Opslag::Mislukt;
+            return BestandOpslaanClick() == Opslag::Opgeslagen;
         case Antwoord::Nee:
             return true;
         case Antwoord::Annuleren:
@@ -160,11 +203,8 @@ bool TBestandsbeheer::WijzigingenOpslaanBijSluiten() {
         case Antwoord::Ja:
             return BestandOpslaanClick() != Opslag::Mislukt;
         case Antwoord::Nee:
-            if (HuidigBestand_.empty())
-                DefaultBestandOpenen();
-            else
-                BestandOpenen(true);
-            return true;
+            // An editor whose changes could not be thrown away stays open with them.
+            return HuidigBestand_.empty() ? DefaultBestandOpenen() : BestandOpenen(true);
         case Antwoord::Annuleren:
             return false;
     }
@@ -183,22 +223,23 @@ Opslag TBestandsbeheer::BestandOpslaanAlsClick() {
 }
 
 Opslag TBestandsbeheer::SchrijfNaar(const std::string& naam, bool metBackup) {
-    const std::string backup = BackupNaam(naam);
-    // The backup is made only once the new text is safely on disk, and is moved back if the
-    // final replacement fails, so the old file is never lost.
-    auto maakBackup = [&]() {
-        std::error_code fout;
-        return metBackup && std::filesystem::exists(naam, fout) &&
-               VerplaatsZonderOverschrijven(naam, backup);
-    };
-    auto herstel = [&]() { VerplaatsZonderOverschrijven(backup, naam); };
-    switch (SchrijfVeilig(naam, SchrijfBestand(model_), Schrijf, maakBackup, herstel)) {
+    const TBackup backup{
+        BackupNaam(naam), [&](const std::string& reden) {
+            return dialogen_.VraagJaNee(AlsTekst("Er kan geen reservekopie van " + naam +
+                                                 " gemaakt worden (" + reden +
+                                                 ").\r\nToch vervangen ?")) == Antwoord::Ja;
+        }};
+    const TSchrijfUitslag uitslag =
+        SchrijfVeilig(naam, SchrijfBestand(model_), Schrijf, metBackup ? &backup : nullptr);
+    switch (uitslag.fout) {
         case SchrijfFout::Creatie:
-            dialogen_.Meld(CreatieFout);
+            dialogen_.Meld(MetReden(CreatieFout, uitslag.reden));
             return Opslag::Mislukt;
         case SchrijfFout::Schrijven:
-            dialogen_.Meld(SchrijfFoutTekst);
+            dialogen_.Meld(MetReden(SchrijfFoutTekst, uitslag.reden));
             return Opslag::Mislukt;
+        case SchrijfFout::Afgebroken:
+            return Opslag::Geannuleerd;
         case SchrijfFout::Geen:
             break;
     }
@@ -213,6 +254,8 @@ std::optional<std::string> RegelsPoort(const TFuzzyModel& model) {
 
 std::optional<std::string> InferentiePoort(const TFuzzyModel& model) {
     if (model.AantalRegels <= 0) return "Er zijn nog geen regels gedefinieerd";
+    // Without an output the window would show an outcome with no variable to belong to.
+    if (OutputVariabele(model) < 0) return "Er is nog geen outputvariabele gedefinieerd";
     return std::nullopt;
 }
 

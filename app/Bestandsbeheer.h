@@ -49,7 +49,7 @@ class TBestandsbeheer {
 
   private:
     enum class Laden { Gelezen, OpenFout, FormaatFout };
-    Laden LaadBestand(const std::string& naam);
+    Laden LaadBestand(const std::string& naam, std::string& reden);
     Opslag SchrijfNaar(const std::string& naam, bool metBackup);
     void ZetHuidigBestand(std::string naam);
     void Beeindig(const std::string& melding);

@@ -1,6 +1,7 @@
 // Writing a project file so that a failure never costs the user's work: the text goes to a
-// temporary file beside the target, every write, the flush and the close are checked, and only then
-// does it replace the target.
+// temporary file beside the real target (links resolved), every write, the flush and the close are
+// checked, and only then does it replace the target. Where no temporary file can be made, or a
+// replacement would split hard links or give the file another owner, the text is written in place.
 #pragma once
 
 #include <sys/types.h>
@@ -10,22 +11,33 @@
 #include <string>
 #include <string_view>
 
-enum class SchrijfFout { Geen, Creatie, Schrijven };
+enum class SchrijfFout { Geen, Creatie, Schrijven, Afgebroken };
+
+struct TSchrijfUitslag {
+    SchrijfFout fout = SchrijfFout::Geen;
+    std::string reden;  // why, in plain Dutch; empty on success
+};
 
 // The write call, replaceable so that tests can make a stream fail part-way.
 using TSchrijfFunctie = std::function<ssize_t(int fd, const void* data, std::size_t lengte)>;
 
-// Writes tekst to pad. voorVervangen runs after the temporary file is complete and before it
-// replaces pad (the backup of Save As happens there); if the replacing fails, voorVervangen's
-// work is undone by herstel.
-SchrijfFout SchrijfVeilig(const std::string& pad, std::string_view tekst,
-                          const TSchrijfFunctie& schrijf,
-                          const std::function<bool()>& voorVervangen,
-                          const std::function<void()>& herstel);
+// Save As onto an existing file first moves that file to `naam` (a rename, or a copy across file
+// systems). When that cannot be done, `toch` is asked with the reason ("oven.BAK bestaat al",
+// "geen toegang"): true replaces the file without a backup, false stops with Afgebroken.
+struct TBackup {
+    std::string naam;
+    std::function<bool(const std::string& reden)> toch;
+};
 
-// Moves bron to doel unless doel exists already; false when nothing was moved.
-bool VerplaatsZonderOverschrijven(const std::string& bron, const std::string& doel);
+TSchrijfUitslag SchrijfVeilig(const std::string& pad, std::string_view tekst,
+                              const TSchrijfFunctie& schrijf, const TBackup* backup = nullptr);
 
-// The whole file, when it can be opened as a regular file. Files above maxGrootte are not read.
+// The whole file, when it can be opened as a regular file; a FIFO or device is refused without
+// waiting on it. Files above maxGrootte are not read. reden gets why a file could not be read.
 enum class LeesFout { Geen, Open, TeGroot };
-LeesFout LeesGeheel(const std::string& pad, std::string& inhoud, std::size_t maxGrootte);
+LeesFout LeesGeheel(const std::string& pad, std::string& inhoud, std::size_t maxGrootte,
+                    std::string* reden = nullptr);
+
+// An error number as a reason a user can read: "Geen toegang", "Schijf vol", "Map bestaat niet".
+// pad, when given, tells a missing file from a missing folder.
+std::string FoutReden(int fout, const std::string& pad = "");

@@ -140,8 +140,7 @@ void Opslaan(benchmark::State& state) {
         return ::write(fd, data, lengte);
     };
     for (auto _ : state) {
-        const SchrijfFout fout =
-            SchrijfVeilig(pad, SchrijfBestand(model), schrijf, nullptr, nullptr);
+        const SchrijfFout fout = SchrijfVeilig(pad, SchrijfBestand(model), schrijf).fout;
         if (fout != SchrijfFout::Geen) state.SkipWithError("save failed");
     }
     std::remove(pad.c_str());

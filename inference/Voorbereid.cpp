@@ -207,8 +207,8 @@ bool TVoorbereid::Evalueer(const std::int32_t* waarden, std::int32_t& uitkomst) 
     return gevuurd;
 }
 
-void TVoorbereid::Evalueer(const std::int32_t* waarden, TUitleg& uitleg) const {
-    uitleg = TUitleg{};
+void TVoorbereid::Evalueer(const std::int32_t* waarden, TVolleEvaluatie& uitleg) const {
+    uitleg = TVolleEvaluatie{};
     std::uint8_t graden[Posities] = {};
     for (int k = 0; k < rijen_; ++k) {
         const std::uint32_t drie = GradenVan(k, waarden[k]);

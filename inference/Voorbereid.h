@@ -22,8 +22,9 @@ struct TBlok {
     alignas(32) bool Gevuurd[BlokRijen];
 };
 
-// One evaluation in full, as the inference window shows it.
-struct TUitleg {
+// One evaluation in full, as the inference window shows it. (TUitleg, the explanation with every
+// condition and sum, is the analysis core's.)
+struct TVolleEvaluatie {
     std::int32_t Graad[MaxInputs][MaxLabels];  // 0 for labels the row's variable lacks
     std::int32_t Sterkte[MaxRegels];           // firing strength in percent; 0 for rules not fired
     TRegelResultaat RegelResultaten[MaxRegels];  // zeroed beyond the model's rule count
@@ -52,7 +53,7 @@ class TVoorbereid {
 
     // waarden[k] for input row k, k < AantalRijen(). False when no rule fired (uitkomst 0).
     bool Evalueer(const std::int32_t* waarden, std::int32_t& uitkomst) const;
-    void Evalueer(const std::int32_t* waarden, TUitleg& uitleg) const;
+    void Evalueer(const std::int32_t* waarden, TVolleEvaluatie& uitleg) const;
     // Rows 0 .. aantal - 1 of the block (at most BlokRijen), with the best kind there is.
     void EvalueerBlok(TBlok& blok, int aantal) const;
     // With the kind given; one this processor cannot run falls back to Scalair.

@@ -145,6 +145,14 @@ Resultaat MaakInput(TFuzzyModel& model, int v) {
     TVariabele& var = model.VariabeleLijst[v];
     if (var.IsOutput == 0) return Resultaat::Niets();
     if (model.AantalInputs == MaxInputs) return Resultaat::Geweigerd(MaxInputsTekst);
+    // A rule that concludes on an input would leave the inference without an outcome to show.
+    for (int r = 0; r < model.AantalRegels; ++r) {
+        const TRegel& regel = model.RegelLijst[r];
+        if (regel.AantalTermen > 0 && regel.Termen[regel.AantalTermen - 1].Variabele == v)
+            return Resultaat::Geweigerd("Deze variabele is de conclusie van regel " +
+                                        std::to_string(r + 1) +
+                                        ", \r\nomzetten naar input gaat niet");
+    }
     var.IsOutput = 0;
     // With no output counted, a file's counts had this variable as an input already: raising the
     // inputs alone would break their sum, and the next save could not be read back.

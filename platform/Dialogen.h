@@ -14,6 +14,8 @@ class TDialogen {
     virtual void Meld(const std::string& tekst) = 0;
     // A question: caption "FUZZY LOGIC", Yes, No and Cancel, no icon.
     virtual Antwoord Vraag(const std::string& tekst) = 0;
+    // A question with Yes and No only (Ja or Nee): caption "FUZZY LOGIC", no icon.
+    virtual Antwoord VraagJaNee(const std::string& tekst) = 0;
     // The input box; Cancel gives the empty text.
     virtual std::string VraagNaam(const std::string& titel, const std::string& prompt) = 0;
     // File dialogs for "Fuzzy Logic Bestand" (*.FLB); nullopt when cancelled.

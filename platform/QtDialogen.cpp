@@ -42,6 +42,14 @@ Antwoord TQtDialogen::Vraag(const std::string& tekst) {
     }
 }
 
+Antwoord TQtDialogen::VraagJaNee(const std::string& tekst) {
+    QMessageBox box(QMessageBox::NoIcon, Titel, NaarQString(tekst),
+                    QMessageBox::Yes | QMessageBox::No, Eigenaar());
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? Antwoord::Ja : Antwoord::Nee;
+}
+
 std::string TQtDialogen::VraagNaam(const std::string& titel, const std::string& prompt) {
     bool ok = false;
     const QString tekst = QInputDialog::getText(Eigenaar(), NaarQString(titel), NaarQString(prompt),

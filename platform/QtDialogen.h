@@ -9,6 +9,7 @@ class TQtDialogen : public TDialogen {
   public:
     void Meld(const std::string& tekst) override;
     Antwoord Vraag(const std::string& tekst) override;
+    Antwoord VraagJaNee(const std::string& tekst) override;
     std::string VraagNaam(const std::string& titel, const std::string& prompt) override;
     std::optional<std::string> KiesBestandOmTeOpenen() override;
     std::optional<std::string> KiesBestandOmOpTeSlaan(const std::string& huidig) override;

@@ -16,6 +16,7 @@ class TStilleDialogen : public TDialogen {
   public:
     void Meld(const std::string&) override {}
     Antwoord Vraag(const std::string&) override { return Antwoord::Annuleren; }
+    Antwoord VraagJaNee(const std::string&) override { return Antwoord::Nee; }
     std::string VraagNaam(const std::string&, const std::string&) override { return {}; }
     std::optional<std::string> KiesBestandOmTeOpenen() override { return std::nullopt; }
     std::optional<std::string> KiesBestandOmOpTeSlaan(const std::string&) override {

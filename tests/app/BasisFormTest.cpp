@@ -139,6 +139,12 @@ class BasisFormTest : public QObject {
                                                 << "InferentieMenukeuze"
                                                 << "Er zijn nog geen regels gedefinieerd"
                                                 << "";
+        // Rule 1 concludes on B, which a file may hold as an input: no outcome to show.
+        QTest::newRow("inferentieZonderOutput")
+            << "0,2,0,1,0,0,0,A,0,0,1,1,0,a,0,0,1,1,B,0,0,1,1,0,b,0,0,1,1,2,0,0,2,1,0,0"
+            << "InferentieMenukeuze"
+            << "Er is nog geen outputvariabele gedefinieerd"
+            << "";
         QTest::newRow("inferentieMetRegel")
             << "0,1,1,1,0,0,0,A,0,0,1,1,0,a,0,0,1,1,B,1,0,1,1,0,b,0,0,1,1,2,0,0,2,1,0,0"
             << "InferentieMenukeuze"

@@ -70,7 +70,8 @@ TEST_F(Bestandscommandos, StartUpWithoutUsableTemplateEndsTheProgram) {
         std::string melding;
     };
     for (const Geval& g :
-         {Geval{false, "", "File open error bij default testbestand openen"},
+         {Geval{false, "",
+                "File open error bij default testbestand openen\r\nBestand bestaat niet"},
           Geval{true, "0,1,x", "File formaat error bij default testbestand openen"}}) {
         std::filesystem::remove("sjabloon.fld");
         if (g.aanwezig) TWerkmap::Schrijf("sjabloon.fld", g.inhoud);
@@ -151,13 +152,19 @@ TEST_F(Bestandscommandos, OpenThatReadsNothingChangesNothing) {
     }
 }
 
-TEST_F(Bestandscommandos, OpenOfAMissingFileEndsTheProgram) {
+TEST_F(Bestandscommandos, OpenOfAMissingFileEndsNothing) {
     ASSERT_TRUE(bestanden.FormCreate());
+    model.VariabeleLijst[0].Max = 55;
+    const TFuzzyModel gewijzigd = model;
     dialogen.teOpenen.push_back(map.Bestand("weg.FLB"));
     bestanden.BestandOpenClick();
-    EXPECT_EQ(dialogen.meldingen,
-              std::vector<std::string>{"File open error bij testbestand openen"});
-    EXPECT_TRUE(dialogen.beeindigd);
+    EXPECT_EQ(
+        dialogen.meldingen,
+        std::vector<std::string>{"File open error bij testbestand openen\r\nBestand bestaat niet"});
+    EXPECT_FALSE(dialogen.beeindigd);
+    EXPECT_FALSE(bestanden.Beeindigd());
+    EXPECT_TRUE(model == gewijzigd);
+    EXPECT_EQ(bestanden.HuidigBestand(), "");
 }
 
 TEST_F(Bestandscommandos, SaveWithoutANameGoesToSaveAs) {
@@ -193,13 +200,30 @@ TEST_F(Bestandscommandos, SaveAsBacksUpOnceInTheWorkingFolder) {
     EXPECT_EQ(TWerkmap::Lees("oven.BAK"), "oud");  // in the working folder, not beside the file
     EXPECT_EQ(TWerkmap::Lees(doel), Sjabloon);
 
+    EXPECT_TRUE(dialogen.jaNeeVragen.empty());  // a backup was made: nothing to ask
+
+    // The backup name is taken now: the first backup is kept, and replacing the file without a
+    // backup of it is asked first. Nee saves nothing.
+    const std::string vraag = "Er kan geen reservekopie van " + doel +
+                              " gemaakt worden (oven.BAK bestaat al).\r\nToch vervangen ?";
     model.VariabeleLijst[0].Max = 12;
     dialogen.opTeSlaan.push_back(doel);
+    dialogen.antwoorden.push_back(Antwoord::Nee);
+    EXPECT_EQ(bestanden.BestandOpslaanAlsClick(), Opslag::Geannuleerd);
+    EXPECT_EQ(dialogen.jaNeeVragen, std::vector<std::string>{vraag});
+    EXPECT_EQ(TWerkmap::Lees(doel), Sjabloon);
+    EXPECT_EQ(TWerkmap::Lees("oven.BAK"), "oud");
+
+    dialogen.opTeSlaan.push_back(doel);
+    dialogen.antwoorden.push_back(Antwoord::Ja);
     EXPECT_EQ(bestanden.BestandOpslaanAlsClick(), Opslag::Opgeslagen);
-    EXPECT_EQ(TWerkmap::Lees("oven.BAK"), "oud");  // the first backup is kept
+    EXPECT_EQ(dialogen.jaNeeVragen, (std::vector<std::string>{vraag, vraag}));
+    EXPECT_EQ(TWerkmap::Lees("oven.BAK"), "oud");
     EXPECT_EQ(TWerkmap::Lees(doel), SchrijfBestand(model));
     EXPECT_EQ(dialogen.opslaanVoorstellen.back(), doel);
     EXPECT_EQ(TWerkmap::AantalBestanden(map.Pad() / "projecten"), 1);
+    EXPECT_TRUE(dialogen.meldingen.empty());
+    EXPECT_TRUE(dialogen.AllesGebruikt());
 }
 
 // A failed save keeps the old file's bytes, leaves no temporary file, changes neither the model
@@ -215,11 +239,13 @@ TEST_F(Bestandscommandos, AFailedSaveLosesNothing) {
     const std::string bestaand = map.Bestand("map/oven.FLB");
     for (const Geval& g : {
              Geval{"folderGone", map.Bestand("weg/oven.FLB"), -1,
-                   "File creatie error bij testbestand opslaan"},
+                   "File creatie error bij testbestand opslaan\r\nMap bestaat niet"},
              Geval{"targetIsAFolder", map.Bestand("map"), -1,
-                   "File creatie error bij testbestand opslaan"},
-             Geval{"diskFullAtOnce", bestaand, 0, "File schrijf error bij testbestand opslaan"},
-             Geval{"diskFullPartWay", bestaand, 20, "File schrijf error bij testbestand opslaan"},
+                   "File creatie error bij testbestand opslaan\r\nIs een map"},
+             Geval{"diskFullAtOnce", bestaand, 0,
+                   "File schrijf error bij testbestand opslaan\r\nSchijf vol"},
+             Geval{"diskFullPartWay", bestaand, 20,
+                   "File schrijf error bij testbestand opslaan\r\nSchijf vol"},
          }) {
         SCOPED_TRACE(g.naam);
         TWerkmap::Schrijf(bestaand, Oven);
@@ -254,28 +280,75 @@ TEST_F(Bestandscommandos, AFailedSaveLosesNothing) {
     }
 }
 
-TEST_F(Bestandscommandos, ExitAsksAndAFailedSaveKeepsTheProgramOpen) {
+// Exit goes on only when "Ja" saved or "Nee" was answered: a save that did not happen (the dialog
+// cancelled, the backup question answered Nee, the save failed) keeps the program and its model.
+TEST_F(Bestandscommandos, ExitEndsOnlyAfterASaveOrNo) {
+    TWerkmap::Schrijf("x.FLB", Oven);
+    TWerkmap::Schrijf("x.BAK", "bezet");
     struct Geval {
         const char* naam;
         Antwoord antwoord;
         std::optional<std::string> opslaanAls;
+        std::optional<Antwoord> backupVraag;  // the answer to "Toch vervangen ?"
         bool magSluiten;
     };
-    for (const Geval& g : {Geval{"cancel", Antwoord::Annuleren, std::nullopt, false},
-                           Geval{"no", Antwoord::Nee, std::nullopt, true},
-                           Geval{"yesSaveAsCancelled", Antwoord::Ja, std::nullopt, true},
-                           Geval{"yesSaveFails", Antwoord::Ja, map.Bestand("weg/x.FLB"), false},
-                           Geval{"yesSaved", Antwoord::Ja, map.Bestand("x.FLB"), true}}) {
+    for (const Geval& g :
+         {Geval{"cancel", Antwoord::Annuleren, std::nullopt, std::nullopt, false},
+          Geval{"no", Antwoord::Nee, std::nullopt, std::nullopt, true},
+          Geval{"yesSaveAsCancelled", Antwoord::Ja, std::nullopt, std::nullopt, false},
+          Geval{"yesNoBackupThenNo", Antwoord::Ja, map.Bestand("x.FLB"), Antwoord::Nee, false},
+          Geval{"yesSaveFails", Antwoord::Ja, map.Bestand("weg/x.FLB"), std::nullopt, false},
+          Geval{"yesNoBackupThenYes", Antwoord::Ja, map.Bestand("x.FLB"), Antwoord::Ja, true},
+          Geval{"yesSaved", Antwoord::Ja, map.Bestand("y.FLB"), std::nullopt, true}}) {
         SCOPED_TRACE(g.naam);
         TGescripteDialogen d;
         TFuzzyModel m{};
         TBestandsbeheer b(m, d);
         ASSERT_TRUE(b.FormCreate());
+        m.VariabeleLijst[0].Max = 55;
+        const TFuzzyModel gewijzigd = m;
         d.antwoorden.push_back(g.antwoord);
         if (g.antwoord == Antwoord::Ja) d.opTeSlaan.push_back(g.opslaanAls);
+        if (g.backupVraag) d.antwoorden.push_back(*g.backupVraag);
         EXPECT_EQ(b.FormCloseQuery(), g.magSluiten);
         EXPECT_EQ(d.vragen, std::vector<std::string>{Bewaren});
+        EXPECT_EQ(d.jaNeeVragen.size(), g.backupVraag ? 1u : 0u);
         EXPECT_TRUE(d.AllesGebruikt());
+        EXPECT_TRUE(m == gewijzigd);
+        EXPECT_FALSE(d.beeindigd);
+    }
+}
+
+// New and Open after "Ja" whose save failed stop there: the template or another file is not read.
+TEST_F(Bestandscommandos, NewAndOpenStopWhenTheSaveDidNotHappen) {
+    for (const bool nieuw : {true, false}) {
+        SCOPED_TRACE(nieuw ? "new" : "open");
+        std::filesystem::create_directory("weg");
+        TWerkmap::Schrijf("weg/oven.FLB", Oven);
+        TWerkmap::Schrijf("ander.FLB", Sjabloon);
+        TGescripteDialogen d;
+        TFuzzyModel m{};
+        TBestandsbeheer b(m, d);
+        ASSERT_TRUE(b.FormCreate());
+        d.teOpenen.push_back(map.Bestand("weg/oven.FLB"));
+        ASSERT_TRUE(b.BestandOpenen(false));
+        m.VariabeleLijst[0].Max = 55;
+        const TFuzzyModel gewijzigd = m;
+        std::filesystem::remove_all("weg");
+        d.antwoorden.push_back(Antwoord::Ja);
+        if (nieuw) {
+            b.bestandNieuwClick();
+        } else {
+            d.teOpenen.push_back(map.Bestand("ander.FLB"));
+            b.BestandOpenClick();
+        }
+        EXPECT_EQ(d.meldingen,
+                  std::vector<std::string>{
+                      "File creatie error bij testbestand opslaan\r\nMap bestaat niet"});
+        EXPECT_TRUE(m == gewijzigd);
+        EXPECT_EQ(b.HuidigBestand(), map.Bestand("weg/oven.FLB"));
+        EXPECT_EQ(d.openDialogen, 1) << "the open dialog was shown after the failed save";
+        EXPECT_FALSE(d.beeindigd);
     }
 }
 
@@ -326,7 +399,12 @@ TEST(Menupoorten, RulesNeedAVariableAndInferenceNeedsARule) {
     EXPECT_EQ(RegelsPoort(leeg), "Er zijn nog geen lidmaatschapsfuncties gedefinieerd");
     EXPECT_EQ(RegelsPoort(metVariabele), std::nullopt);
     EXPECT_EQ(InferentiePoort(metVariabele), "Er zijn nog geen regels gedefinieerd");
-    EXPECT_EQ(InferentiePoort(metRegel), std::nullopt);
+    // The rule gate comes first; then the window needs an output for its outcome.
+    EXPECT_EQ(InferentiePoort(MaakModel().Input("A", 0, 1)),
+              "Er zijn nog geen regels gedefinieerd");
+    EXPECT_EQ(InferentiePoort(metRegel), "Er is nog geen outputvariabele gedefinieerd");
+    const TFuzzyModel metOutput = MaakModel().Input("A", 0, 1).Output("U", 0, 1).Regel({});
+    EXPECT_EQ(InferentiePoort(metOutput), std::nullopt);
 }
 
 // Variables are asked for before the output; rules are not needed at all.

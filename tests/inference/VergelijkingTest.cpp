@@ -262,7 +262,7 @@ void VergelijkVoorbereid(TGenerator& gen, TFuzzyModel m, const TInputRij* rijen,
         }
 
         const long voor = toewijzingen.load();
-        TUitleg uitleg;
+        TVolleEvaluatie uitleg;
         v.Evalueer(waarden, uitleg);
         std::int32_t uitkomst = -12345;
         const bool gevuurd = v.Evalueer(waarden, uitkomst);

@@ -378,6 +378,23 @@ class LidmaatschapVensterTest : public QObject {
         QCOMPARE(o.dialogen.meldingen, verwacht);
     }
 
+    // The output a rule concludes on refuses to become an input, and is shown as the output again.
+    void inputWeigertDeConclusieVanEenRegel() {
+        TOpstelling o(MaakModel()
+                          .Output("y", 0, 10)
+                          .Input("x", 0, 10)
+                          .Regel({{1, 0, KoppelDAN}, {0, 0, KoppelGeen}}));
+        o.venster.show();
+        o.Klik("InputRadioButton");
+        QCOMPARE(int(o.model.VariabeleLijst[0].IsOutput), 1);
+        QVERIFY(o.Kind<QRadioButton>("OutputRadioButton")->isChecked());
+        QVERIFY(!o.Kind<QRadioButton>("InputRadioButton")->isChecked());
+        QCOMPARE(
+            o.dialogen.meldingen,
+            std::vector<std::string>{
+                "Deze variabele is de conclusie van regel 1, \r\nomzetten naar input gaat niet"});
+    }
+
     void hernoemen() {
         TOpstelling o(DrieLabels());
         o.venster.show();
@@ -565,17 +582,24 @@ class LidmaatschapVensterTest : public QObject {
         QVERIFY(o.model == getoond);
     }
 
-    // Once the program has been told to end, closing asks nothing.
-    void beeindigdSluitZonderVraag() {
+    // "Nee" throws the changes away by reading the file again; when it is gone, the message says
+    // why, the editor stays open with the changes, and the program goes on.
+    void neeZonderBestandBlijftOpen() {
         TOpstelling o(MaakModel().Model());
         const std::string pad = o.OpenBestand(DrieLabels());
         o.venster.show();
+        o.model.VariabeleLijst[0].Max = 77;
+        const TFuzzyModel bewerkt = o.model;
         QVERIFY(QFile::remove(QString::fromStdString(pad)));
-        QVERIFY(!o.bestanden.BestandOpenen(true));
-        QVERIFY(o.bestanden.Beeindigd());
-        o.venster.close();
-        QVERIFY(!o.venster.isVisible());
-        QVERIFY(o.dialogen.vragen.empty());
+        o.dialogen.antwoorden = {Antwoord::Nee};
+        o.Klik("OKEnAfsluitenButton");
+        QVERIFY(o.venster.isVisible());
+        QCOMPARE(o.dialogen.meldingen,
+                 std::vector<std::string>{
+                     "File open error bij testbestand openen\r\nBestand bestaat niet"});
+        QVERIFY(!o.dialogen.beeindigd);
+        QVERIFY(o.model == bewerkt);
+        QCOMPARE(o.bestanden.HuidigBestand(), pad);
     }
 
     // The real input box: a character outside Windows-1252 reaches the core as a character the

@@ -170,6 +170,54 @@ TEST(MaakInputTest, SoortDieNietBijDeTellingenPast) {
     }
 }
 
+// The output a rule concludes on stays the output: as an input it would leave the inference an
+// outcome without a variable. The first such rule is named; the limit on inputs is checked first.
+TEST(MaakInputTest, ConclusieVanEenRegelBlijftOutput) {
+    struct Geval {
+        const char* naam;
+        int inputs;
+        std::vector<int> conclusies;  // per rule, the variable it concludes on (-1: no terms)
+        Uitkomst uitkomst;
+        Meldingen meldingen;
+    };
+    const int a = 0, uit = 5;  // the inputs come first, the output last
+    for (const Geval& g : {
+             Geval{
+                 "ruleTwoConcludes",
+                 1,
+                 {a, uit, uit},
+                 Uitkomst::Geweigerd,
+                 {"Deze variabele is de conclusie van regel 2, \r\nomzetten naar input gaat niet"}},
+             Geval{"onlyAsACondition", 1, {a}, Uitkomst::Gewijzigd, {}},
+             Geval{"ruleWithoutTerms", 1, {-1}, Uitkomst::Gewijzigd, {}},
+             Geval{"fiveInputsComesFirst",
+                   5,
+                   {uit},
+                   Uitkomst::Geweigerd,
+                   {"Het maximaal aantal inputvariabelen is bereikt"}},
+         }) {
+        SCOPED_TRACE(g.naam);
+        MaakModel m;
+        for (int i = 0; i < g.inputs; ++i) m.Input("i" + std::to_string(i), 0, 1);
+        m.Output("uit", 0, 1);
+        TFuzzyModel model = m;
+        const int v = model.AantalVariabelen - 1;
+        for (int conclusie : g.conclusies) {
+            TRegel& r = model.RegelLijst[model.AantalRegels++];
+            r.AantalTermen = 0;
+            if (conclusie < 0) continue;
+            // A condition on the output itself, then the conclusion.
+            r.Termen[r.AantalTermen++] = TRegelTerm{v, 0, KoppelDAN};
+            r.Termen[r.AantalTermen++] = TRegelTerm{conclusie == uit ? v : 0, 0, KoppelGeen};
+        }
+        const TFuzzyModel voor = model;
+        const Resultaat res = MaakInput(model, v);
+        EXPECT_EQ(res.uitkomst, g.uitkomst);
+        EXPECT_EQ(res.meldingen, g.meldingen);
+        if (g.uitkomst == Uitkomst::Geweigerd) EXPECT_TRUE(model == voor);
+    }
+}
+
 // The bounds. Temp 0..40 with a label whose points run 5..30; Leeg -10..10 without labels.
 struct TGrensGeval {
     const char* omschrijving;

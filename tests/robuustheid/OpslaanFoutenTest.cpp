@@ -24,6 +24,7 @@
 #include "app/Bestandsbeheer.h"
 #include "model/Bestand.h"
 #include "support/GescripteDialogen.h"
+#include "support/Kindproces.h"
 #include "support/Werkmap.h"
 
 namespace {
@@ -36,6 +37,10 @@ const std::string Oven =
     "50,2,0,1,2,1,0,0";
 const std::string CreatieFout = "File creatie error bij testbestand opslaan";
 const std::string SchrijfFout = "File schrijf error bij testbestand opslaan";
+// The message with its reason on the second line.
+std::string Met(const std::string& melding, const std::string& reden) {
+    return melding + "\r\n" + reden;
+}
 
 // What one failed save left behind, as seen from inside the process that saved.
 struct TUitslag {
@@ -86,41 +91,8 @@ TUitslag UitTekst(const std::string& tekst) {
     return u;
 }
 
-// Runs werk in a child process, so that what it gives up (root, a size limit) stays there.
 TUitslag InKind(const std::function<TUitslag()>& werk) {
-    int buis[2];
-    if (::pipe(buis) != 0) return UitTekst("");
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        ::close(buis[0]);
-        const std::string tekst = NaarTekst(werk());
-        std::size_t gedaan = 0;
-        while (gedaan < tekst.size()) {
-            const ssize_t n = ::write(buis[1], tekst.data() + gedaan, tekst.size() - gedaan);
-            if (n <= 0) break;
-            gedaan += static_cast<std::size_t>(n);
-        }
-        ::_exit(0);
-    }
-    ::close(buis[1]);
-    std::string tekst;
-    char blok[4096];
-    for (ssize_t n; (n = ::read(buis[0], blok, sizeof blok)) > 0;)
-        tekst.append(blok, static_cast<std::size_t>(n));
-    ::close(buis[0]);
-    int status = 0;
-    ::waitpid(kind, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return UitTekst("");
-    return UitTekst(tekst);
-}
-
-// Gives up root for good, when it is root.
-std::string ZonderRoot() {
-    if (::geteuid() != 0) return "";
-    const gid_t niemand = 65534;
-    if (::setgroups(0, nullptr) != 0 || ::setgid(niemand) != 0 || ::setuid(niemand) != 0)
-        return std::string("could not give up root: ") + std::strerror(errno);
-    return "";
+    return UitTekst(::InKind([&]() { return NaarTekst(werk()); }).value_or(""));
 }
 
 // Without root; "" when the folder now refuses new files.
@@ -249,18 +221,22 @@ TEST_F(OpslaanFouten, TheKernelRefusesTheWrite) {
         std::string melding;
     };
     for (const Geval& g : {
-             Geval{"readOnlyFolderSave", false, "", Weigering::MapAlleenLezen, 0, CreatieFout},
+             Geval{"readOnlyFolderSave", false, "", Weigering::MapAlleenLezen, 0,
+                   Met(CreatieFout, "Geen toegang")},
              Geval{"readOnlyFolderSaveAsOntoTheFile", true, bestaand, Weigering::MapAlleenLezen, 0,
-                   CreatieFout},
+                   Met(CreatieFout, "Geen toegang")},
              Geval{"readOnlyFolderSaveAsNewName", true, werkmap.Bestand("map/nieuw.FLB"),
-                   Weigering::MapAlleenLezen, 0, CreatieFout},
-             Geval{"readOnlyFileSave", false, "", Weigering::BestandAlleenLezen, 0, CreatieFout},
+                   Weigering::MapAlleenLezen, 0, Met(CreatieFout, "Geen toegang")},
+             Geval{"readOnlyFileSave", false, "", Weigering::BestandAlleenLezen, 0,
+                   Met(CreatieFout, "Geen toegang")},
              Geval{"readOnlyFileSaveAs", true, bestaand, Weigering::BestandAlleenLezen, 0,
-                   CreatieFout},
-             Geval{"sizeLimitAtOnce", false, "", Weigering::Groottegrens, 0, SchrijfFout},
-             Geval{"sizeLimitPartWay", false, "", Weigering::Groottegrens, 20, SchrijfFout},
+                   Met(CreatieFout, "Geen toegang")},
+             Geval{"sizeLimitAtOnce", false, "", Weigering::Groottegrens, 0,
+                   Met(SchrijfFout, "Bestand te groot")},
+             Geval{"sizeLimitPartWay", false, "", Weigering::Groottegrens, 20,
+                   Met(SchrijfFout, "Bestand te groot")},
              Geval{"sizeLimitPartWaySaveAsWithBackup", true, bestaand, Weigering::Groottegrens, 20,
-                   SchrijfFout},
+                   Met(SchrijfFout, "Bestand te groot")},
          }) {
         SCOPED_TRACE(g.naam);
         const fs::path map = werkmap.Pad() / "map";
@@ -315,7 +291,7 @@ TEST_F(OpslaanFouten, TheFolderDisappearsDuringTheWrite) {
             });
         ASSERT_EQ(u.nietBeperkt, "");
         EXPECT_EQ(u.opslag, static_cast<int>(Opslag::Mislukt));
-        EXPECT_EQ(u.meldingen, std::vector<std::string>{CreatieFout});
+        EXPECT_EQ(u.meldingen, std::vector<std::string>{Met(CreatieFout, "Map bestaat niet")});
         EXPECT_FALSE(u.beeindigd);
         EXPECT_TRUE(u.modelGelijk);
         EXPECT_TRUE(u.huidigGelijk);

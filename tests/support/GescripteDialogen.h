@@ -26,6 +26,7 @@ class TGescripteDialogen : public TDialogen {
     // What was shown, in order.
     std::vector<std::string> meldingen;
     std::vector<std::string> vragen;
+    std::vector<std::string> jaNeeVragen;  // answered from `antwoorden` too
     struct TNaamVraag {
         std::string titel, prompt;
     };
@@ -41,6 +42,16 @@ class TGescripteDialogen : public TDialogen {
         if (antwoorden.empty()) throw TOnverwachteVraag("unscripted question: " + tekst);
         Antwoord a = antwoorden.front();
         antwoorden.pop_front();
+        return a;
+    }
+
+    Antwoord VraagJaNee(const std::string& tekst) override {
+        jaNeeVragen.push_back(tekst);
+        if (antwoorden.empty()) throw TOnverwachteVraag("unscripted yes/no question: " + tekst);
+        Antwoord a = antwoorden.front();
+        antwoorden.pop_front();
+        if (a == Antwoord::Annuleren)
+            throw TOnverwachteVraag("a yes/no question has no Cancel: " + tekst);
         return a;
     }
 

@@ -1,0 +1,261 @@
+#include "analysis/Rapport.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace {
+
+std::string Naam(const TNaam& naam) { return std::string(naam, strnlen(naam, MaxNaamLengte)); }
+
+int Begrensd(int waarde, int max) { return waarde < 0 ? 0 : waarde > max ? max : waarde; }
+
+std::string VariabeleNaam(const TFuzzyModel& model, int v) {
+    if (v < 0 || v >= Begrensd(model.AantalVariabelen, MaxVariabelen)) return "?";
+    return Naam(model.VariabeleLijst[v].Naam);
+}
+
+std::string LabelNaam(const TFuzzyModel& model, int v, int j) {
+    if (v < 0 || v >= Begrensd(model.AantalVariabelen, MaxVariabelen) || j < 0 ||
+        j >= Begrensd(model.VariabeleLijst[v].AantalLabels, MaxLabels))
+        return "?";
+    return Naam(model.VariabeleLijst[v].Labels[j].Naam);
+}
+
+std::string Term(const TFuzzyModel& model, int v, int j) {
+    return VariabeleNaam(model, v) + " IS " + LabelNaam(model, v, j);
+}
+
+std::string Term(const TFuzzyModel& model, const TRegelTerm& t) {
+    return Term(model, t.Variabele, t.Label);
+}
+
+// Shortest text that reads back as the same double, with a decimal comma.
+std::string Getal(double d) {
+    char tekst[32];
+    const auto [einde, fout] = std::to_chars(tekst, tekst + sizeof tekst, d);
+    std::string s(tekst, fout == std::errc{} ? einde : tekst);
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s;
+}
+
+std::string Combinaties(const TGetal& n) {
+    return n.Tekst() + (n == TGetal(1) ? " combinatie" : " combinaties");
+}
+
+std::string Bereik(const TInterval& iv) {
+    if (iv.Van == iv.Tot) return std::to_string(iv.Van);
+    return std::to_string(iv.Van) + ".." + std::to_string(iv.Tot);
+}
+
+std::string Procent(const TGetal& deel, const TGetal& geheel) {
+    if (geheel.IsNul()) return "";
+    if (deel == geheel) return " (100 %)";
+    const double p = deel.Benadering() / geheel.Benadering() * 100.0;
+    if (p < 0.01) return " (minder dan 0,01 %)";
+    char tekst[32];
+    const auto [einde, fout] =
+        std::to_chars(tekst, tekst + sizeof tekst, p, std::chars_format::fixed, 2);
+    std::string s(tekst, fout == std::errc{} ? einde : tekst);
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return " (" + s + " %)";
+}
+
+const TRegelTerm& RegelTerm(const TFuzzyModel& model, int r, int i) {
+    return model.RegelLijst[r].Termen[i];
+}
+
+}  // namespace
+
+std::string GatTekst(const TFuzzyModel& model, const TGaten& gaten, const TGat& gat) {
+    if (gaten.AantalRijen == 0) return "elke invoer (" + Combinaties(gat.Punten) + ")";
+    std::string tekst;
+    for (int k = 0; k < gaten.AantalRijen; ++k) {
+        if (k > 0) tekst += ", ";
+        tekst += VariabeleNaam(model, gaten.RijVariabele[k]) + " " + Bereik(gat.Bereik[k]);
+    }
+    tekst += " (" + Combinaties(gat.Punten) + ")";
+    if (gat.Punten != TGetal(1)) {
+        tekst += ", bijvoorbeeld";
+        for (int k = 0; k < gaten.AantalRijen; ++k)
+            tekst += " " + VariabeleNaam(model, gaten.RijVariabele[k]) + "=" +
+                     std::to_string(gat.Voorbeeld[k]);
+    }
+    return tekst;
+}
+
+std::string RedenTekst(const TFuzzyModel& model, const TNooitVurendeRegel& n) {
+    const auto voorwaarde = [&](int i) {
+        return "voorwaarde " + std::to_string(i + 1) + " (" +
+               Term(model, RegelTerm(model, n.Regel, i)) + ")";
+    };
+    switch (n.Reden) {
+        case TNooitReden::GeenConclusie:
+            return "er is geen geldige conclusie";
+        case TNooitReden::GeenInput: {
+            const int v = RegelTerm(model, n.Regel, n.Term).Variabele;
+            if (v < 0 || v >= Begrensd(model.AantalVariabelen, MaxVariabelen))
+                return voorwaarde(n.Term) + " noemt geen bestaande variabele";
+            return voorwaarde(n.Term) + " gaat over " + VariabeleNaam(model, v) +
+                   ", en dat is geen inputvariabele";
+        }
+        case TNooitReden::OnbekendLabel: {
+            const TRegelTerm& t = RegelTerm(model, n.Regel, n.Term);
+            return voorwaarde(n.Term) + " noemt een label dat " +
+                   VariabeleNaam(model, t.Variabele) + " niet heeft";
+        }
+        case TNooitReden::LabelNooitBovenNul:
+            return Term(model, RegelTerm(model, n.Regel, n.Term)) +
+                   " is in het hele bereik nergens boven 0";
+        case TNooitReden::NooitSamen:
+            return Term(model, RegelTerm(model, n.Regel, n.Term)) + " en " +
+                   Term(model, RegelTerm(model, n.Regel, n.Term2)) +
+                   " zijn nergens tegelijk boven 0";
+        case TNooitReden::LeegBereik:
+        case TNooitReden::Overig:
+            break;
+    }
+    TInferentieToestand toestand{};
+    KoppelInputs(model, toestand);
+    const int v = n.Rij >= 0 && n.Rij < MaxInputs ? toestand.InputRijen[n.Rij].Variabele : -1;
+    if (n.Reden == TNooitReden::LeegBereik && v >= 0)
+        return "het bereik van " + VariabeleNaam(model, v) + " is leeg (" +
+               std::to_string(model.VariabeleLijst[v].Min) + ".." +
+               std::to_string(model.VariabeleLijst[v].Max) + ")";
+    if (v >= 0)
+        return "de voorwaarden op " + VariabeleNaam(model, v) + " zijn nergens tegelijk boven 0";
+    return "de voorwaarden zijn nergens tegelijk boven 0";
+}
+
+std::vector<std::string> AnalyseRapport(const TFuzzyModel& model, const TAnalyse& analyse) {
+    std::vector<std::string> regels;
+    const TGaten& g = analyse.Gaten;
+    std::string ruimte = "Invoerruimte:";
+    for (int k = 0; k < g.AantalRijen; ++k) {
+        const TVariabele& v = model.VariabeleLijst[g.RijVariabele[k]];
+        ruimte += (k > 0 ? ", " : " ") + Naam(v.Naam) + " " + std::to_string(v.Min) + ".." +
+                  std::to_string(v.Max);
+    }
+    if (g.AantalRijen == 0) ruimte += " geen inputvariabelen";
+    regels.push_back(ruimte + " (" + Combinaties(g.Punten) + ")");
+    if (g.Gaten.empty()) {
+        regels.push_back(g.Punten.IsNul() ? "Er is geen enkele combinatie van inputwaarden"
+                                          : "Bij elke combinatie van inputwaarden vuurt een regel");
+    } else {
+        for (const TGat& gat : g.Gaten)
+            regels.push_back("Geen regel vuurt bij " + GatTekst(model, g, gat));
+        regels.push_back("Samen: bij " + g.PuntenZonderRegel.Tekst() + " van de " +
+                         Combinaties(g.Punten) + " vuurt geen regel" +
+                         Procent(g.PuntenZonderRegel, g.Punten));
+    }
+
+    const TBevindingen& f = analyse.Bevindingen;
+    for (const TNooitVurendeRegel& n : f.NooitVurendeRegels)
+        regels.push_back("Regel " + std::to_string(n.Regel + 1) +
+                         " vuurt nooit: " + RedenTekst(model, n));
+    for (const TLabelVerwijzing& l : f.LabelsNooitBovenNul) {
+        const TVariabele& v = model.VariabeleLijst[l.Variabele];
+        regels.push_back("Label " + LabelNaam(model, l.Variabele, l.Label) + " van " +
+                         Naam(v.Naam) + " is in het bereik " + std::to_string(v.Min) + ".." +
+                         std::to_string(v.Max) + " nergens boven 0");
+    }
+    for (const TLabelVerwijzing& l : f.OngebruikteLabels)
+        regels.push_back("Label " + LabelNaam(model, l.Variabele, l.Label) + " van " +
+                         VariabeleNaam(model, l.Variabele) + " komt in geen regel voor");
+    for (const int v : f.OngebruikteInputs)
+        regels.push_back("Inputvariabele " + VariabeleNaam(model, v) +
+                         " komt in geen voorwaarde voor");
+    for (const TRegelPaar& p : f.DubbeleRegels)
+        regels.push_back("Regel " + std::to_string(p.Eerste + 1) + " en regel " +
+                         std::to_string(p.Tweede + 1) +
+                         " zijn gelijk: dezelfde voorwaarden en dezelfde conclusie (bij "
+                         "zwaartepunt telt die conclusie dubbel)");
+    for (const TRegelPaar& p : f.TegenstrijdigeRegels)
+        regels.push_back("Regel " + std::to_string(p.Eerste + 1) + " en regel " +
+                         std::to_string(p.Tweede + 1) +
+                         " spreken elkaar tegen: dezelfde voorwaarden, een andere conclusie");
+    if (f.Leeg()) regels.push_back("Geen opmerkingen over de regels");
+    return regels;
+}
+
+std::string RegelUitlegTekst(const TFuzzyModel& model, const TRegelUitleg& ru) {
+    const TRegel& regel = model.RegelLijst[ru.Regel];
+    const int n = Begrensd(regel.AantalTermen, MaxTermen);
+    std::string tekst = "Regel " + std::to_string(ru.Regel + 1) + " :";
+    for (int i = 0; i < ru.AantalVoorwaarden; ++i) {
+        tekst += i == 0 ? " ALS " : " EN ";
+        tekst += Term(model, regel.Termen[i]) + " (" + std::to_string(ru.Voorwaarden[i].Graad) +
+                 (ru.Voorwaarden[i].Bekend ? ")" : ", onbekend)");
+    }
+    if (n > 0)
+        tekst += (ru.AantalVoorwaarden > 0 ? " DAN " : " ") + Term(model, regel.Termen[n - 1]);
+    // An em dash is byte 0x97 in Windows-1252.
+    tekst += " \x97 ";
+    if (!ru.HeeftConclusie) return tekst + "vuurt niet: er is geen geldige conclusie";
+    std::string bepalend;
+    for (int i = 0; i < ru.AantalVoorwaarden; ++i)
+        if (ru.Voorwaarden[i].Bepalend)
+            bepalend += (bepalend.empty() ? "" : " en ") + Term(model, regel.Termen[i]);
+    if (!ru.Gevuurd)
+        return tekst + "vuurt niet: " + bepalend +
+               (bepalend.find(" en ") == std::string::npos ? " is 0" : " zijn 0");
+    tekst += "sterkte " + std::to_string(ru.Sterkte);
+    if (ru.AantalVoorwaarden == 0) return tekst + ", zonder voorwaarden";
+    return tekst + ", bepaald door " + bepalend;
+}
+
+std::vector<std::string> UitlegRapport(const TFuzzyModel& model, const TUitleg& u) {
+    std::vector<std::string> regels;
+    std::string invoer = "Invoer:";
+    for (int k = 0; k < u.AantalRijen; ++k)
+        invoer += " " + VariabeleNaam(model, u.Inputs[k].Variabele) + "=" +
+                  std::to_string(u.Inputs[k].Waarde);
+    if (u.AantalRijen == 0) invoer += " geen inputvariabelen";
+    regels.push_back(invoer);
+    for (int k = 0; k < u.AantalRijen; ++k) {
+        const TInputUitleg& in = u.Inputs[k];
+        std::string graden =
+            VariabeleNaam(model, in.Variabele) + " = " + std::to_string(in.Waarde) + ":";
+        for (int j = 0; j < in.AantalLabels; ++j)
+            graden += (j > 0 ? ", " : " ") + LabelNaam(model, in.Variabele, j) + " " +
+                      std::to_string(in.Graad[j]);
+        if (in.AantalLabels == 0) graden += " geen labels";
+        regels.push_back(graden);
+    }
+    for (int r = 0; r < u.AantalRegels; ++r) regels.push_back(RegelUitlegTekst(model, u.Regels[r]));
+    if (!u.ErIsGevuurd) {
+        regels.push_back("Er heeft geen regel gevuurd");
+        return regels;
+    }
+    if (u.Methode == 1) {
+        regels.push_back("Zwaartepunt: per gevuurde regel gewicht \xD7 centrum");
+        for (int r = 0; r < u.AantalRegels; ++r) {
+            const TRegelUitleg& ru = u.Regels[r];
+            if (!ru.Gevuurd) continue;
+            regels.push_back("  Regel " + std::to_string(r + 1) + ": " + Getal(ru.Gewicht) +
+                             " \xD7 " + Getal(ru.Centrum) + " = " + Getal(ru.Bijdrage) +
+                             " (bijdrage aan de uitkomst " + Getal(ru.Aandeel) + ")");
+        }
+        regels.push_back("Som van gewicht \xD7 centrum " + Getal(u.S1) + " / som van gewichten " +
+                         Getal(u.S2) + " = " + Getal(u.Quotient));
+    } else {
+        std::string top, posities;
+        for (int r = 0; r < u.AantalRegels; ++r) {
+            const TRegelUitleg& ru = u.Regels[r];
+            if (!ru.Gevuurd || !ru.OpTop) continue;
+            top += (top.empty() ? "" : ", ") + std::to_string(r + 1);
+            posities += (posities.empty() ? "" : " + ") + Getal(ru.Punten[2].X);
+        }
+        regels.push_back("Gemiddelde van maxima: hoogste sterkte " + Getal(u.Mx) + " bij regel " +
+                         top);
+        regels.push_back("(" + posities + ") / " + std::to_string(u.Cnt) + " = " +
+                         Getal(u.Quotient));
+    }
+    if (u.Output >= 0)
+        regels.push_back("Uitkomst van variabele " + VariabeleNaam(model, u.Output) + " : " +
+                         std::to_string(u.Uitkomst));
+    else
+        regels.push_back("Uitkomst : " + std::to_string(u.Uitkomst));
+    return regels;
+}

@@ -1,0 +1,93 @@
+// The explanation against the engine: its numbers rebuild BerekenUitkomst to the bit.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Willekeurig.h"
+#include "analysis/Oppervlak.h"
+#include "analysis/Rapport.h"
+#include "analysis/Uitleg.h"
+#include "inference/Evaluatie.h"
+#include "model/Bestand.h"
+#include "support/MaakModel.h"
+
+namespace {
+
+TEST(Uitleg, HerbouwtDeUitkomstVanDeMotorTotOpDeBit) {
+    TWillekeurig w(4);
+    int gevuurd = 0;
+    for (int proef = 0; proef < 20000; ++proef) {
+        const TFuzzyModel m = w.Model(proef % 2 == 0, 200);
+        TInferentieToestand t{};
+        const int rijen = KoppelInputs(m, t);
+        std::int32_t waarden[MaxInputs] = {};
+        for (int k = 0; k < rijen; ++k) {
+            const TVariabele& v = m.VariabeleLijst[t.InputRijen[k].Variabele];
+            waarden[k] =
+                v.Min <= v.Max ? static_cast<std::int32_t>(w.Tussen64(v.Min, v.Max)) : v.Min;
+            ZetInputWaarde(t, k, waarden[k]);
+        }
+        FuzzificeerInputs(m, t);
+        EvalueerRegels(m, t);
+        const TUitleg u = LegUit(m, waarden);
+        ASSERT_EQ(u.ErIsGevuurd, t.ErIsGevuurd) << SchrijfBestand(m);
+        if (!t.ErIsGevuurd) continue;
+        ++gevuurd;
+        const std::int32_t motor = BerekenUitkomst(m, t);
+        ASSERT_EQ(u.Uitkomst, motor) << SchrijfBestand(m);
+        ASSERT_EQ(HerbouwUitkomst(u), motor) << SchrijfBestand(m);
+        for (int r = 0; r < u.AantalRegels; ++r) {
+            const TRegelUitleg& ru = u.Regels[r];
+            ASSERT_EQ(ru.Gevuurd, t.RegelResultaten[r].Gevuurd);
+            ASSERT_EQ(std::memcmp(ru.Punten, t.RegelResultaten[r].Punten, sizeof ru.Punten), 0);
+            // The strength the explanation states is the one the engine cut the set at.
+            if (ru.Gevuurd) ASSERT_EQ(ru.Punten[2].Y, ru.Sterkte * 0.01);
+            if (ru.HeeftConclusie) ASSERT_EQ(ru.Gevuurd, ru.Sterkte > 0);
+        }
+    }
+    EXPECT_GT(gevuurd, 3000);  // the comparison is not vacuous
+}
+
+}  // namespace
+
+namespace {
+
+// The surface is the engine's outcome at every grid point.
+TEST(Oppervlak, IsDeUitkomstVanDeMotorInElkRasterpunt) {
+    TWillekeurig w(17);
+    int getoetst = 0;
+    for (int proef = 0; proef < 300; ++proef) {
+        const TFuzzyModel m = w.Model(proef % 3 == 0, 60);
+        TInferentieToestand t{};
+        const int rijen = KoppelInputs(m, t);
+        if (rijen == 0) continue;
+        std::int32_t waarden[MaxInputs] = {};
+        bool leeg = false;
+        for (int k = 0; k < rijen; ++k) {
+            const TVariabele& v = m.VariabeleLijst[t.InputRijen[k].Variabele];
+            leeg = leeg || v.Min > v.Max;
+            waarden[k] = leeg ? 0 : static_cast<std::int32_t>(w.Tussen64(v.Min, v.Max));
+        }
+        if (leeg) continue;
+        const int rijX = w.Tussen(0, rijen - 1);
+        const int rijY = rijen > 1 && w.Kans(70) ? (rijX + w.Tussen(1, rijen - 1)) % rijen : -1;
+        const TOppervlak o = BerekenOppervlak(m, rijX, rijY, waarden, w.Tussen(2, 40));
+        ASSERT_EQ(o.Uitkomst.size(), o.XWaarden.size() * o.YWaarden.size());
+        for (std::size_t y = 0; y < o.YWaarden.size(); ++y)
+            for (std::size_t x = 0; x < o.XWaarden.size(); ++x) {
+                for (int k = 0; k < rijen; ++k) ZetInputWaarde(t, k, waarden[k]);
+                ZetInputWaarde(t, rijX, o.XWaarden[x]);
+                if (rijY >= 0) ZetInputWaarde(t, rijY, o.YWaarden[y]);
+                t.ErIsGevuurd = false;
+                FuzzificeerInputs(m, t);
+                EvalueerRegels(m, t);
+                const std::size_t i = y * o.XWaarden.size() + x;
+                ASSERT_EQ(o.Gevuurd[i] != 0, t.ErIsGevuurd) << SchrijfBestand(m);
+                if (t.ErIsGevuurd) ASSERT_EQ(o.Uitkomst[i], BerekenUitkomst(m, t));
+                ++getoetst;
+            }
+    }
+    EXPECT_GT(getoetst, 10000);
+}
+
+}  // namespace

@@ -446,16 +446,19 @@ void TVoorbereid::UitkomstenSse2(const std::uint8_t (*sterkte)[BlokRijen], TBlok
             _mm_store_si128(reinterpret_cast<__m128i*>(bij + i + 8), hoog);
         }
         for (int i = 0; i < aantal; ++i) {
-            unsigned bits = bij[i];
             const int h = hoogste[i];
-            double som = 0;
-            int n = 0;
+            if (h == 0) continue;  // not fired: no quotient is read
+            // Usually one rule holds the maximum; 0 + P2.X is P2.X (which is never -0).
+            unsigned bits = bij[i];
+            double som = top_[__builtin_ctz(bits)][h];
+            bits &= bits - 1;
+            int n = 1;
             while (bits != 0) {
                 som = som + top_[__builtin_ctz(bits)][h];
                 bits &= bits - 1;
                 ++n;
             }
-            quotient[i] = som / (n ? n : 1);
+            quotient[i] = som / n;
         }
     }
     for (int i = 0; i < aantal; ++i) blok.Uitkomst[i] = blok.Gevuurd[i] ? Geheel(quotient[i]) : 0;

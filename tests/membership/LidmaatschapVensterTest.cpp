@@ -1,5 +1,6 @@
 // The membership editor under the offscreen platform: its real widgets found by name, the model
 // behind them, the chart's series, and every way of closing with the three answers.
+#include <QAccessible>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -19,8 +20,8 @@
 #include <QValueAxis>
 #include <memory>
 
-#include "app/Bestandsbeheer.h"
-#include "membership/Lidmaatschap.h"
+#include "bestand/Bestandsbeheer.h"
+#include "membership/LidmaatschapForm.h"
 #include "model/Bestand.h"
 #include "platform/QtDialogen.h"
 #include "platform/Tekens.h"
@@ -376,6 +377,26 @@ class LidmaatschapVensterTest : public QObject {
         std::vector<std::string> verwacht;
         if (!melding.isEmpty()) verwacht.push_back(melding.toStdString());
         QCOMPARE(o.dialogen.meldingen, verwacht);
+    }
+
+    // A screen reader hears radio buttons, also for a kind from a file that is neither.
+    void soortKnoppenZijnKeuzerondjesVoorHulptechniek() {
+        for (int soort : {2, 1, 0}) {
+            TFuzzyModel model = MaakModel().Input("x", 0, 10).Model();
+            model.VariabeleLijst[0].IsOutput = static_cast<std::int8_t>(soort);
+            TOpstelling o(model);
+            o.venster.show();
+            auto* input = o.Kind<QRadioButton>("InputRadioButton");
+            auto* output = o.Kind<QRadioButton>("OutputRadioButton");
+            QCOMPARE(input->isChecked(), soort == 0);
+            QCOMPARE(output->isChecked(), soort == 1);
+            for (QRadioButton* knop : {input, output}) {
+                QAccessibleInterface* toegang = QAccessible::queryAccessibleInterface(knop);
+                QVERIFY(toegang);
+                QCOMPARE(toegang->role(), QAccessible::RadioButton);
+                QCOMPARE(bool(toegang->state().checked), knop->isChecked());
+            }
+        }
     }
 
     // The output a rule concludes on refuses to become an input, and is shown as the output again.

@@ -1,5 +1,6 @@
 // The window "Output" driven through its widgets on small models: activation, the three states,
 // the fired-rule list, both charts and the outcome.
+#include <QAccessible>
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
@@ -13,10 +14,11 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QValueAxis>
+#include <cmath>
 #include <memory>
 
 #include "inference/Evaluatie.h"
-#include "inference/Inferentie.h"
+#include "inference/InferentieForm.h"
 #include "support/MaakModel.h"
 
 namespace {
@@ -230,6 +232,52 @@ class InferentieVensterTest : public QObject {
             v.form->hide();
             v.model = voor;
         }
+    }
+
+    // A screen reader hears radio buttons, checked or not, also while neither is checked.
+    void methodeKnoppenZijnKeuzerondjesVoorHulptechniek() {
+        Venster v(MetRegels(Basis()).Methoden(0, 7));
+        for (int methode : {7, 1, 7}) {
+            v.model.DefuzzificatieMethode = methode;
+            v.form->show();
+            for (QRadioButton* knop : {v.Mom(), v.Cog()}) {
+                QAccessibleInterface* toegang = QAccessible::queryAccessibleInterface(knop);
+                QVERIFY(toegang);
+                QCOMPARE(toegang->role(), QAccessible::RadioButton);
+                QCOMPARE(bool(toegang->state().checked), knop->isChecked());
+            }
+            QCOMPARE(v.Cog()->isChecked(), methode == 1);
+            QVERIFY(!v.Mom()->isChecked());
+            v.form->hide();
+        }
+    }
+
+    // The third label's line stands out from the pale yellow back wall (3 : 1 at least, the
+    // contrast asked of graphics) and is still a yellow; the first two were readable already.
+    void labelLijnenLeesbaarOpDeAchterwand() {
+        Venster v(MetRegels(Basis(3)));
+        v.form->show();
+        v.Evalueer();
+        QChart* grafiek = v.Grafiek("TotaleOutputChart");
+        const QColor wand = grafiek->plotAreaBackgroundBrush().color();
+        auto helderheid = [](const QColor& k) {
+            auto lineair = [](double c) {
+                return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * lineair(k.redF()) + 0.7152 * lineair(k.greenF()) +
+                   0.0722 * lineair(k.blueF());
+        };
+        for (int j = 0; j < 3; ++j) {
+            auto* lijn = qobject_cast<QLineSeries*>(grafiek->series()[j]);
+            QVERIFY(lijn);
+            QVERIFY(lijn->isVisible());
+            const double a = helderheid(lijn->pen().color()), b = helderheid(wand);
+            const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+            QVERIFY2(contrast >= 3.0,
+                     qPrintable(QStringLiteral("series %1: contrast %2").arg(j).arg(contrast)));
+        }
+        const int tint = qobject_cast<QLineSeries*>(grafiek->series()[2])->pen().color().hsvHue();
+        QVERIFY2(tint >= 40 && tint <= 65, qPrintable(QString::number(tint)));
     }
 
     void methodeKnoppenZijnExclusief() {

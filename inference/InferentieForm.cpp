@@ -1,4 +1,4 @@
-#include "inference/Inferentie.h"
+#include "inference/InferentieForm.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -15,11 +15,12 @@
 #include <QSignalBlocker>
 #include <QValueAxis>
 
+#include "inference/Verslag.h"
 #include "platform/Grafiek.h"
+#include "platform/Keuzerondje.h"
 #include "platform/SpinEdit.h"
 #include "platform/Tekens.h"
 #include "platform/Vensterbouw.h"
-#include "rules/RegelTekst.h"
 
 namespace {
 
@@ -29,7 +30,9 @@ constexpr int RegelHoogte = 16;
 
 const QColor Groen(0, 128, 0);
 const QColor Rood(255, 0, 0);
-const QColor Geel(255, 255, 0);
+// A pure yellow line all but vanishes on the pale yellow back wall; this dark yellow stands out
+// from it at more than 3 : 1.
+const QColor Geel(184, 134, 11);
 
 // A label whose width follows its text, as the window's labels always did.
 QLabel* MaakLabel(QWidget* ouder, const QString& naam, int x, int y, const QString& tekst) {
@@ -111,12 +114,8 @@ TInferentieForm::TInferentieForm(TFuzzyModel& model, QWidget* parent)
     MOMRadioButton->setText(QStringLiteral("Gemiddelde van maxima"));
     COGRadioButton = Maak<QRadioButton>(this, "COGRadioButton", 520, 120, 113, 17);
     COGRadioButton->setText(QStringLiteral("Zwaartepunt"));
-    // A file may hold a method code that is neither 0 nor 1: then neither carries the mark, which
-    // Qt's automatic exclusivity would not allow. The click handlers keep them exclusive.
-    for (QRadioButton* knop : {MOMRadioButton, COGRadioButton}) {
-        knop->setAutoExclusive(false);
+    for (QRadioButton* knop : {MOMRadioButton, COGRadioButton})
         knop->setFont(Lettertype(VetPixels, true));
-    }
     OutputButton = Maak<QPushButton>(this, "OutputButton", 696, 120, 115, 33);
     OutputButton->setText(QStringLiteral("EVALUEER !!!!"));
     OutputButton->setAutoDefault(false);
@@ -202,8 +201,8 @@ void TInferentieForm::FormActivate() {
 
     // Checking a button from here raises no click; the end state is what the click handlers would
     // leave, and a code that is neither 0 nor 1 leaves both unchecked.
-    MOMRadioButton->setChecked(model_.DefuzzificatieMethode == 0);
-    COGRadioButton->setChecked(model_.DefuzzificatieMethode == 1);
+    ZetAangevinkt(MOMRadioButton, model_.DefuzzificatieMethode == 0);
+    ZetAangevinkt(COGRadioButton, model_.DefuzzificatieMethode == 1);
 
     // An index outside the items leaves the box without a selection.
     ImplicatieComboBox->setCurrentIndex(model_.ImplicatieMethode);
@@ -233,17 +232,16 @@ void TInferentieForm::ImplicatieComboBoxChange() {
 }
 
 void TInferentieForm::MOMRadioButtonClick() {
-    // Without automatic exclusivity a click on the checked button would uncheck it.
-    MOMRadioButton->setChecked(true);
+    ZetAangevinkt(MOMRadioButton, true);
     model_.DefuzzificatieMethode = 0;
-    COGRadioButton->setChecked(false);
+    ZetAangevinkt(COGRadioButton, false);
     VerbergResultaten();
 }
 
 void TInferentieForm::COGRadioButtonClick() {
-    COGRadioButton->setChecked(true);
+    ZetAangevinkt(COGRadioButton, true);
     model_.DefuzzificatieMethode = 1;
-    MOMRadioButton->setChecked(false);
+    ZetAangevinkt(MOMRadioButton, false);
     VerbergResultaten();
 }
 
@@ -262,7 +260,7 @@ void TInferentieForm::OutputButtonClick() {
     FuzzificeerInputs(model_, Toestand_);
     EvalueerRegels(model_, Toestand_);
     if (Toestand_.ErIsGevuurd) {
-        ZetLabelTekst(RegelsDieVurenLabel, QStringLiteral("De volgende regels hebben gevuurd :"));
+        ZetLabelTekst(RegelsDieVurenLabel, NaarQString(RegelsGevuurdTekst));
         RegelsDieVurenLabel->show();
         OutputRegelsListBox->show();
         VulRegelsLijst();
@@ -274,7 +272,7 @@ void TInferentieForm::OutputButtonClick() {
         TotaleOutputChart->show();
         ToonTotaleOutput();
     } else {
-        ZetLabelTekst(RegelsDieVurenLabel, QStringLiteral("Er heeft geen regel gevuurd"));
+        ZetLabelTekst(RegelsDieVurenLabel, NaarQString(GeenRegelGevuurdTekst));
         RegelsDieVurenLabel->show();
     }
 }
@@ -300,9 +298,7 @@ void TInferentieForm::VulRegelsLijst() {
     int k = 0;
     for (int r = 0; r < model_.AantalRegels && r < MaxRegels; ++r) {
         if (!Toestand_.RegelResultaten[r].Gevuurd) continue;
-        auto* regel =
-            new QListWidgetItem(QStringLiteral("Regel ") + QString::number(r + 1) +
-                                QStringLiteral(" : ") + NaarQString(RegelTekst(model_, r)));
+        auto* regel = new QListWidgetItem(NaarQString(GevuurdeRegelTekst(model_, r)));
         regel->setSizeHint(QSize(
             OutputRegelsListBox->fontMetrics().horizontalAdvance(regel->text()) + 8, RegelHoogte));
         OutputRegelsListBox->addItem(regel);
@@ -353,9 +349,7 @@ void TInferentieForm::ToonTotaleOutput() {
     }
 
     const std::int32_t u = BerekenUitkomst(model_, Toestand_);
-    ZetLabelTekst(OutputLabel, QStringLiteral("Uitkomst van variabele ") +
-                                   (uit ? NaarQString(uit->Naam) : QString()) +
-                                   QStringLiteral(" :"));
+    ZetLabelTekst(OutputLabel, NaarQString(UitkomstTekst(model_, o)));
     OutputLabel->show();
     UitkomstEdit->setText(QString::number(u));
     UitkomstEdit->show();

@@ -1,4 +1,4 @@
-#include "membership/Lidmaatschap.h"
+#include "membership/LidmaatschapForm.h"
 
 #include <QChart>
 #include <QChartView>
@@ -20,6 +20,7 @@
 
 #include "membership/Variabelen.h"
 #include "platform/Grafiek.h"
+#include "platform/Keuzerondje.h"
 #include "platform/SpinEdit.h"
 #include "platform/Tekens.h"
 #include "platform/Vensterbouw.h"
@@ -82,9 +83,6 @@ TLidmaatschapForm::TLidmaatschapForm(TFuzzyModel& model, TBestandsbeheer& bestan
     InputRadioButton->setText(QStringLiteral("Input"));
     OutputRadioButton = Maak<QRadioButton>(this, "OutputRadioButton", 208, 480, 57, 17);
     OutputRadioButton->setText(QStringLiteral("Output"));
-    // The window keeps the two exclusive itself: a kind from a file may be neither.
-    InputRadioButton->setAutoExclusive(false);
-    OutputRadioButton->setAutoExclusive(false);
 
     LabelPanel = Maak<QFrame>(this, "LabelPanel", 288, 344, 321, 193);
     LabelPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -233,8 +231,8 @@ void TLidmaatschapForm::ZetSoort() {
     const int v = GekozenIndex();
     if (v < 0) return;
     const std::int8_t soort = model_.VariabeleLijst[v].IsOutput;
-    InputRadioButton->setChecked(soort == 0);
-    OutputRadioButton->setChecked(soort == 1);
+    ZetAangevinkt(InputRadioButton, soort == 0);
+    ZetAangevinkt(OutputRadioButton, soort == 1);
 }
 
 void TLidmaatschapForm::ZetAs() {
@@ -479,10 +477,7 @@ void TLidmaatschapForm::D_CSpinEditChange(int waarde) {
 
 void TLidmaatschapForm::OKEnAfsluitenButtonClick() { close(); }
 
-bool TLidmaatschapForm::FormCloseQuery() {
-    if (bestanden_.Beeindigd()) return true;
-    return bestanden_.WijzigingenOpslaanBijSluiten();
-}
+bool TLidmaatschapForm::FormCloseQuery() { return bestanden_.MagEditorSluiten(); }
 
 // QDialog's Escape key and close box both end in reject() and so in done(); the OK button
 // closes, which rejects as well.

@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "inference/Voorbereid.h"
 #include "tools/Fout.h"
 
@@ -194,7 +198,7 @@ class TCsv {
             if (laatste != nullptr) {
                 const char* p = start + begin_;
                 while (p <= laatste) {
-                    if (!SnelleRij(p)) {
+                    if (!KorteRij(p) && !SnelleRij(p)) {
                         begin_ = static_cast<std::size_t>(p - start);
                         std::string_view regel;
                         Regel(regel);
@@ -207,6 +211,76 @@ class TCsv {
             }
             if (!Vul()) return;
         }
+    }
+
+    // As SnelleRij, for a line shorter than 32 bytes: its 32 bytes are classified at once (digits,
+    // commas, minus signs, line end), so the fields are known before any is read and their numbers
+    // are formed side by side rather than one after the other.
+    bool KorteRij(const char*& p) {
+#if defined(__SSE2__)
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+        const auto masker = [](__m128i x, __m128i y) {
+            return static_cast<std::uint32_t>(_mm_movemask_epi8(x)) |
+                   static_cast<std::uint32_t>(_mm_movemask_epi8(y)) << 16;
+        };
+        const auto is = [&](char c) {
+            const __m128i t = _mm_set1_epi8(c);
+            return masker(_mm_cmpeq_epi8(a, t), _mm_cmpeq_epi8(b, t));
+        };
+        const __m128i onder = _mm_set1_epi8('0' - 1), boven = _mm_set1_epi8('9' + 1);
+        const std::uint32_t cijfer =
+            masker(_mm_and_si128(_mm_cmpgt_epi8(a, onder), _mm_cmplt_epi8(a, boven)),
+                   _mm_and_si128(_mm_cmpgt_epi8(b, onder), _mm_cmplt_epi8(b, boven)));
+        const std::uint32_t lf = is('\n');
+        if (lf == 0) return false;
+        const int e = __builtin_ctz(lf);
+        int inhoud = e;
+        if (e > 0 && p[e - 1] == '\r') --inhoud;
+        if (inhoud == 0) return false;
+        const std::uint32_t binnen = (1u << inhoud) - 1;
+        const std::uint32_t komma = is(',') & binnen, min = is('-') & binnen;
+        if ((binnen & ~(cijfer | komma | min)) != 0) return false;
+        if (__builtin_popcount(komma) != aantal_ - 1) return false;
+        // A field that starts at the line end (after a last comma) has no digit and is refused.
+        const std::uint32_t start = (komma << 1) | 1;
+        // The first digit of every field: a digit, no leading zero, no -0, a minus only in front.
+        const std::uint32_t eerste = (start & ~min) | ((start & min) << 1);
+        const std::uint32_t nul = is('0');
+        if ((min & ~start) != 0 || (eerste & ~cijfer) != 0 || (eerste & nul & (cijfer >> 1)) != 0 ||
+            (eerste & nul & (min << 1)) != 0)
+            return false;
+        std::uint32_t begins = eerste, eindes = komma | (1u << inhoud);
+        std::int32_t waarden[MaxInputs];
+        for (int k = 0; k < aantal_; ++k) {
+            const int s = __builtin_ctz(begins), t = __builtin_ctz(eindes);
+            begins &= begins - 1;
+            eindes &= eindes - 1;
+            const int lengte = t - s;
+            if (lengte > 8) return false;
+            std::uint64_t v;
+            std::memcpy(&v, p + s, sizeof v);
+            std::uint64_t d = (v - 0x3030303030303030u) << (8 * (8 - lengte));
+            d = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFu;
+            d = (d * 100 + (d >> 16)) & 0x0000FFFF0000FFFFu;
+            d = (d * 10000 + (d >> 32)) & 0xFFFFFFFFu;
+            const bool negatief = s > 0 && (min >> (s - 1) & 1u) != 0;
+            const std::int64_t x =
+                negatief ? -static_cast<std::int64_t>(d) : static_cast<std::int64_t>(d);
+            if (x < min_[k] || x > max_[k]) return false;
+            waarden[k] = static_cast<std::int32_t>(x);
+        }
+        const int i = inBlok_++;
+        for (int k = 0; k < aantal_; ++k) blok_->Waarde[kolom_[k]][i] = waarden[k];
+        tekst_[i] = p;
+        lengte_[i] = static_cast<std::uint32_t>(inhoud);
+        ++nummer_;
+        p += e + 1;
+        return true;
+#else
+        (void)p;
+        return false;
+#endif
     }
 
     // One line of plain numbers at p, which ends in a line end within the buffer. On success the

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -197,6 +198,42 @@ TEST_F(Proces, GeheugenBlijftBegrensd) {
     ASSERT_EQ(a.code, 0) << a.fout;
     EXPECT_EQ(std::count(a.uit.begin(), a.uit.end(), '\n'), 1'000'001);
     EXPECT_LT(a.maxRssKb, 12 * 1024) << "the output was held in memory";
+}
+
+// The same rows written in every way the reader accepts (signs, leading zeros, white space,
+// CR LF, blank lines between) give what their plain form gives, row for row: the plain rows
+// take the fast road, the others the careful one, and the two must agree.
+TEST_F(Proces, ElkeSchrijfwijzeGeeftDezelfdeUitkomst) {
+    std::ifstream bron(WERKBANK_BRON "/bench/invoer.csv");
+    std::string kop, regel;
+    std::getline(bron, kop);
+    std::vector<std::string> rijen;
+    while (std::getline(bron, regel)) rijen.push_back(regel);
+    std::mt19937 rng(17);
+    const auto kans = [&](int procent) { return static_cast<int>(rng() % 100) < procent; };
+    std::string gewoon = kop + "\n", anders = kop + "\r\n";
+    for (int i = 0; i < 20000; ++i) {
+        std::istringstream velden(rijen[rng() % rijen.size()]);
+        std::string veld, g, a;
+        for (int k = 0; std::getline(velden, veld, ','); ++k) {
+            g += (k ? "," : "") + veld;
+            std::string w = veld;
+            if (kans(15)) w = std::string(1 + rng() % 3, '0') + w;
+            if (kans(15)) w = "+" + w;
+            if (kans(15)) w = std::string(1 + rng() % 20, ' ') + w;
+            if (kans(10)) w += "\t";
+            a += (k ? "," : "") + w;
+        }
+        gewoon += g + "\n";
+        if (kans(5)) anders += kans(50) ? "\n" : "  \r\n";
+        anders += a + (kans(30) ? "\r\n" : "\n");
+    }
+    const TAfloop eerst = Draai({Maximaal, "--csv"}, gewoon);
+    const TAfloop dan = Draai({Maximaal, "--csv"}, anders);
+    ASSERT_EQ(eerst.code, 0) << eerst.fout;
+    ASSERT_EQ(dan.code, 0) << dan.fout;
+    EXPECT_EQ(dan.uit, eerst.uit);
+    EXPECT_EQ(std::count(eerst.uit.begin(), eerst.uit.end(), '\n'), 20001);
 }
 
 // ---- input hygiene ---------------------------------------------------------------------------

@@ -5,8 +5,6 @@
 
 #include <cerrno>
 
-TUitvoer::TUitvoer() {}
-
 void TUitvoer::Leeg() {
     std::size_t weg = 0;
     while (weg < gevuld_ && !mislukt_) {

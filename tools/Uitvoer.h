@@ -4,6 +4,7 @@
 // output. A failed write is remembered for the exit code; what follows it is dropped.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -13,7 +14,7 @@ class TUitvoer {
   public:
     static constexpr std::size_t Grootte = 1 << 18;
 
-    TUitvoer();
+    TUitvoer() = default;
     ~TUitvoer() { Leeg(); }
     TUitvoer(const TUitvoer&) = delete;
     TUitvoer& operator=(const TUitvoer&) = delete;

@@ -194,10 +194,13 @@ TEST_F(Proces, GeheugenBlijftBegrensd) {
         in << kop << '\n';
         for (int i = 0; i < 1'000'000; ++i) in << rijen[i % rijen.size()] << '\n';
     }
+    // The program's own size (larger under the sanitizers) from a run of one row.
+    std::ofstream(map_ / "klein.csv", std::ios::binary) << kop << '\n' << rijen[0] << '\n';
+    const TAfloop klein = DraaiOp({Maximaal, "--csv"}, map_ / "klein.csv");
     const TAfloop a = DraaiOp({Maximaal, "--csv"}, map_ / "groot.csv");
     ASSERT_EQ(a.code, 0) << a.fout;
     EXPECT_EQ(std::count(a.uit.begin(), a.uit.end(), '\n'), 1'000'001);
-    EXPECT_LT(a.maxRssKb, 12 * 1024) << "the output was held in memory";
+    EXPECT_LT(a.maxRssKb, klein.maxRssKb + 8 * 1024) << "the output was held in memory";
 }
 
 // The same rows written in every way the reader accepts (signs, leading zeros, white space,

@@ -69,7 +69,8 @@ TExport ExporteerC(const TFuzzyModel& model, std::string_view project) {
         r.project.empty() ? "regelaar" : Klein(Identificator(r.project, 'p', true));
     const std::string P = Groot(p);
     const std::string bestand = p + ".c";
-    TNaamruimte namen({"aantal_invoer", "aantal_regels", "zwaartepunt", "maxima", "methode"});
+    TNaamruimte namen(
+        {"aantal_invoer", "aantal_regels", "zwaartepunt", "maxima", "methode", "max_regel"});
     std::vector<std::string> id;  // per variable, lower case
     for (const TExportVariabele& v : r.variabelen)
         id.push_back(Klein(namen.Uniek(Klein(Identificator(v.naam, 'v', true)))));

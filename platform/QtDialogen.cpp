@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTranslator>
 
@@ -104,10 +105,23 @@ std::optional<TBestandKeuze> TQtDialogen::KiesBestandOmTeExporteren(
     dialoog.setNameFilters(namen);
     // The safe save keeps the old file until the new one is whole.
     dialoog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    // A name typed without an extension gets the chosen filter's.
-    auto achtervoegsel = [&dialoog](const QString& naamFilter) {
+    // A name typed without an extension gets the chosen filter's; choosing another filter also
+    // changes the extension of the name in the field, since the name's extension decides.
+    auto achtervoegsel = [&dialoog, &namen](const QString& naamFilter) {
         const qsizetype ster = naamFilter.indexOf(QStringLiteral("*."));
-        dialoog.setDefaultSuffix(ster < 0 ? QString() : naamFilter.mid(ster + 2).chopped(1));
+        const QString ext = ster < 0 ? QString() : naamFilter.mid(ster + 2).chopped(1);
+        dialoog.setDefaultSuffix(ext);
+        auto* veld = dialoog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!veld || ext.isEmpty()) return;
+        QString naam = veld->text();
+        for (const QString& f : namen) {
+            const QString andere = f.mid(f.indexOf(QStringLiteral("*.")) + 1).chopped(1);
+            if (naam.endsWith(andere, Qt::CaseInsensitive)) {
+                naam.chop(andere.size());
+                veld->setText(naam + QLatin1Char('.') + ext);
+                break;
+            }
+        }
     };
     QObject::connect(&dialoog, &QFileDialog::filterSelected, &dialoog, achtervoegsel);
     if (filter >= 0 && filter < namen.size()) {

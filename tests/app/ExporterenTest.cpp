@@ -3,7 +3,9 @@
 // message box while the program runs on.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
@@ -86,6 +88,23 @@ class ExporterenTest : public QObject {
         QCOMPARE(gekozen, QStringList{"C-bron (*.c)"});
         QVERIFY2(voorstel.endsWith("regelaar.c"), qPrintable(voorstel));
         QCOMPARE(Lees(o.map.Bestand("regelaar.c")), ExporteerC(o.model, "regelaar").tekst);
+
+        // Choosing another filter changes the extension of the proposed name.
+        QString naamNaFilter;
+        MetModaal(o.Exporteren(), [&](QWidget* w) {
+            auto* dialoog = qobject_cast<QFileDialog*>(w);
+            if (!dialoog) return w->hide();
+            auto* soort = dialoog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            auto* veld = dialoog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!soort || !veld) return w->hide();
+            veld->setText(QString::fromStdString(o.map.Bestand("kas.c")));
+            soort->setCurrentIndex(2);
+            Q_EMIT soort->activated(2);  // as a person's choice
+            naamNaFilter = veld->text();
+            static_cast<QDialog*>(dialoog)->accept();
+        });
+        QVERIFY2(naamNaFilter.endsWith("kas.fis"), qPrintable(naamNaFilter));
+        QCOMPARE(Lees(o.map.Bestand("kas.fis")), ExporteerFis(o.model, "kas").tekst);
 
         // The FCL filter and a typed extension.
         MetModaal(o.Exporteren(), [&](QWidget* w) {

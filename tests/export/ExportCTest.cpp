@@ -281,14 +281,17 @@ TEST_F(ExportC, NamenDieGeenIdentificatorZijn) {
                               .Output("\x80uro", 0, 10)
                               .Label("x", 0, 2, 4, 6)
                               .Label("X", 4, 6, 8, 10)
+                              .Input("max regel", 0, 2)  // a macro of the program part
+                              .Label("m", 0, 1, 1, 2)
                               .Regel({{0, 0, KoppelEN}, {1, 0, KoppelDAN}, {3, 0, KoppelGeen}})
+                              .Regel({{4, 0, KoppelDAN}, {3, 1, KoppelGeen}})
                               .Regel({{0, 1, KoppelEN}, {2, 0, KoppelDAN}, {3, 1, KoppelGeen}})
                               .Methoden(0, 1);
     const TExport e = ExporteerC(m, "3 kassen");
     ASSERT_TRUE(e.gelukt);
     EXPECT_NE(e.tekst.find("int p3_kassen_evalueer("), std::string::npos);
-    for (const char* macro :
-         {"#define P3_KASSEN_V1E 0\n", "#define P3_KASSEN_ETE 1\n", "#define P3_KASSEN_ETE_2 2\n"})
+    for (const char* macro : {"#define P3_KASSEN_V1E 0\n", "#define P3_KASSEN_ETE 1\n",
+                              "#define P3_KASSEN_ETE_2 2\n", "#define P3_KASSEN_MAX_REGEL_2 3\n"})
         EXPECT_NE(e.tekst.find(macro), std::string::npos) << macro << e.tekst;
     TRegelaar r;
     std::string melding;

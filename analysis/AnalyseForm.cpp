@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "analysis/Analyse.h"
+#include "analysis/Doorsnede.h"
+#include "analysis/Rapport.h"
+#include "analysis/Uitleg.h"
 #include "inference/Evaluatie.h"
 #include "platform/Tekens.h"
 #include "platform/Vensterbouw.h"
@@ -23,6 +28,8 @@
 namespace {
 
 constexpr int Pixels = 13;
+// Values per axis: a picture of at most 201 x 201 cells.
+constexpr int MaxRasterwaarden = 201;
 
 template <typename T>
 T* Benoemd(T* w, const char* naam) {
@@ -48,7 +55,7 @@ TAnalyseForm::TAnalyseForm(TFuzzyModel& model, QWidget* parent) : QDialog(parent
     setSizeGripEnabled(true);
     setFont(Lettertype(Pixels));
     setMinimumSize(900, 600);
-    resize(1180, 760);
+    resize(1280, 800);
 
     // Left: what the core finds, and why at the chosen point.
     BevindingenLabel = Kop(QStringLiteral("Bevindingen"), "BevindingenLabel");
@@ -135,6 +142,7 @@ TAnalyseForm::TAnalyseForm(TFuzzyModel& model, QWidget* parent) : QDialog(parent
     splitser->addWidget(rechts);
     splitser->setStretchFactor(0, 2);
     splitser->setStretchFactor(1, 3);
+    splitser->setSizes({470, 790});
     splitser->setChildrenCollapsible(false);
     auto* hoofd = new QVBoxLayout(this);
     hoofd->addWidget(splitser);
@@ -163,15 +171,18 @@ void TAnalyseForm::showEvent(QShowEvent* event) {
 }
 
 void TAnalyseForm::FormActivate() {
+    Kopie_ = std::make_unique<TFuzzyModel>(model_);
     TInferentieToestand binding{};
     AantalInvoer_ = KoppelInputs(model_, binding);
     for (int k = 0; k < AantalInvoer_; ++k) InvoerVariabele_[k] = binding.InputRijen[k].Variabele;
+    // The engine takes every code but centre of gravity's for mean of maxima.
     Methode_ =
         model_.DefuzzificatieMethode == MethodeZwaartepunt ? MethodeZwaartepunt : MethodeMaxima;
+    Kopie_->DefuzzificatieMethode = Methode_;
     {
         const QSignalBlocker a(COGRadioButton), b(MOMRadioButton);
-        COGRadioButton->setChecked(Methode_ == 1);
-        MOMRadioButton->setChecked(Methode_ == 0);
+        COGRadioButton->setChecked(Methode_ == MethodeZwaartepunt);
+        MOMRadioButton->setChecked(Methode_ == MethodeMaxima);
     }
 
     {
@@ -232,8 +243,13 @@ void TAnalyseForm::VerticaalComboBoxChange() {
         x = AsY_;
         for (int k = 0; x < 0 && k < AantalInvoer_; ++k)
             if (k != y) x = k;
+        if (x < 0) {
+            // A single input stays horizontal: a curve has no vertical input.
+            ZetAssen(AsX_, AsY_);
+            return;
+        }
     }
-    ZetAssen(x, x < 0 ? -1 : y);
+    ZetAssen(x, y);
     TekenPlaatje();
     ToonPunt();
 }
@@ -241,8 +257,11 @@ void TAnalyseForm::VerticaalComboBoxChange() {
 void TAnalyseForm::InvoerSpinBoxChange(int rij) {
     if (rij >= AantalInvoer_) return;
     Punt_[rij] = InvoerSpinBox[rij]->value();
-    // An input on an axis only moves the point; any other one cuts another slice.
-    if (rij != AsX_ && rij != AsY_) TekenPlaatje();
+    // An input on an axis moves the point, which needs a new grid only when it falls between
+    // the grid's values; any other input cuts another slice.
+    const auto& as = rij == AsX_ ? AnalyseKaart->XAs().Waarden : AnalyseKaart->YAs().Waarden;
+    if ((rij != AsX_ && rij != AsY_) || AnalyseKaart->IsLeeg() || !as.contains(Punt_[rij]))
+        TekenPlaatje();
     ToonPunt();
 }
 
@@ -253,9 +272,10 @@ void TAnalyseForm::ZetPunt(int rij, int waarde) {
 }
 
 void TAnalyseForm::MethodeRadioButtonClick() {
-    const int methode = COGRadioButton->isChecked() ? 1 : 0;
+    const int methode = COGRadioButton->isChecked() ? MethodeZwaartepunt : MethodeMaxima;
     if (methode == Methode_) return;
     Methode_ = methode;
+    Kopie_->DefuzzificatieMethode = methode;
     TekenPlaatje();
     ToonPunt();
 }
@@ -304,12 +324,150 @@ void TAnalyseForm::ToonPunt() {
     ToonWaarom();
 }
 
-void TAnalyseForm::BevindingenListBoxClick() {}
-
-void TAnalyseForm::VulBevindingen() { BevindingenListBox->clear(); }
-
-void TAnalyseForm::TekenPlaatje() {
-    AnalyseKaart->ZetLeeg(QStringLiteral("Het plaatje volgt met de analyse van het model."));
+void TAnalyseForm::BevindingenListBoxClick() {
+    QListWidgetItem* regel = BevindingenListBox->currentItem();
+    if (!regel || !Analyse_) return;
+    const int g = regel->data(Qt::UserRole).toInt();
+    const TGaten& gaten = Analyse_->Gaten;
+    if (g < 0 || g >= static_cast<int>(gaten.Gaten.size()) || gaten.AantalRijen != AantalInvoer_)
+        return;
+    const TGat& gat = gaten.Gaten[g];
+    for (int k = 0; k < AantalInvoer_; ++k) ZetPunt(k, gat.Voorbeeld[k]);
+    // The slice through the example point shows the hole on any axes; it shows its shape when
+    // the hole covers neither axis whole. Otherwise the inputs it covers least become the axes.
+    int rijen[MaxInputs];
+    double deel[MaxInputs];
+    for (int k = 0; k < AantalInvoer_; ++k) {
+        const TVariabele& v = model_.VariabeleLijst[InvoerVariabele_[k]];
+        rijen[k] = k;
+        deel[k] = (double(gat.Bereik[k].Tot) - gat.Bereik[k].Van + 1) /
+                  std::max(1.0, double(v.Max) - v.Min + 1);
+    }
+    auto geheel = [&](int k) { return k >= 0 && deel[k] >= 1.0; };
+    int x = AsX_, y = AsY_;
+    if (geheel(AsX_) || geheel(AsY_)) {
+        std::stable_sort(rijen, rijen + AantalInvoer_,
+                         [&](int a, int b) { return deel[a] < deel[b]; });
+        x = AantalInvoer_ > 0 ? rijen[0] : -1;
+        y = AsY_ >= 0 && AantalInvoer_ > 1 ? rijen[1] : -1;
+        if (x == AsY_ && y == AsX_) std::swap(x, y);  // the same pair keeps its orientation
+    }
+    ZetAssen(x, y);
+    TekenPlaatje();
+    ToonPunt();
 }
 
-void TAnalyseForm::ToonWaarom() { WaaromTextEdit->clear(); }
+void TAnalyseForm::VulBevindingen() {
+    BevindingenListBox->clear();
+    Analyse_ = std::make_unique<TAnalyse>(Analyseer(model_));
+    const TAnalyse& a = *Analyse_;
+    const std::vector<std::string> regels = AnalyseRapport(model_, a);
+    const TBevindingen& b = a.Bevindingen;
+
+    auto kop = [this](const QString& tekst) {
+        auto* item = new QListWidgetItem(tekst, BevindingenListBox);
+        QFont vet = BevindingenListBox->font();
+        vet.setBold(true);
+        item->setFont(vet);
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setData(Qt::UserRole, -1);
+    };
+    std::size_t volgende = 0;
+    auto lijnen = [&](std::size_t aantal, bool gaten = false) {
+        for (std::size_t i = 0; i < aantal && volgende < regels.size(); ++i, ++volgende) {
+            auto* item = new QListWidgetItem(NaarQString(regels[volgende]), BevindingenListBox);
+            item->setData(Qt::UserRole, gaten ? static_cast<int>(i) : -1);
+            if (gaten) item->setToolTip(QStringLiteral("Kies om dit gat in het plaatje te zien"));
+        }
+    };
+    // The report's lines come in a fixed order: the input space, a line per hole and their
+    // total (or the one line that says there is none), then the findings group by group.
+    const std::size_t gaten = a.Gaten.Gaten.size();
+    const std::size_t verwacht = 1 + (gaten ? gaten + 1 : 1) + b.NooitVurendeRegels.size() +
+                                 b.LabelsNooitBovenNul.size() + b.OngebruikteLabels.size() +
+                                 b.OngebruikteInputs.size() + b.DubbeleRegels.size() +
+                                 b.TegenstrijdigeRegels.size() + (b.Leeg() ? 1 : 0);
+    if (regels.size() != verwacht) {
+        lijnen(regels.size());
+        return;
+    }
+    kop(gaten ? QStringLiteral("Waar geen regel vuurt") : QStringLiteral("Invoer"));
+    if (model_.AantalRegels <= 0) {
+        // The window's own note, not a finding of the core: it cannot be chosen.
+        auto* item = new QListWidgetItem(
+            QStringLiteral("Het model heeft nog geen regels: bij geen enkele invoer vuurt een "
+                           "regel"),
+            BevindingenListBox);
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setData(Qt::UserRole, -1);
+    }
+    lijnen(1);
+    if (gaten) {
+        lijnen(gaten, true);
+        lijnen(1);
+    } else {
+        lijnen(1);
+    }
+    if (b.Leeg()) {
+        kop(QStringLiteral("De regels"));
+        lijnen(1);
+        return;
+    }
+    if (!b.NooitVurendeRegels.empty()) {
+        kop(QStringLiteral("Regels die nooit vuren"));
+        lijnen(b.NooitVurendeRegels.size());
+    }
+    if (!b.LabelsNooitBovenNul.empty()) {
+        kop(QStringLiteral("Labels die nergens boven 0 komen"));
+        lijnen(b.LabelsNooitBovenNul.size());
+    }
+    if (!b.OngebruikteLabels.empty() || !b.OngebruikteInputs.empty()) {
+        kop(QStringLiteral("Ongebruikt"));
+        lijnen(b.OngebruikteLabels.size() + b.OngebruikteInputs.size());
+    }
+    if (!b.DubbeleRegels.empty() || !b.TegenstrijdigeRegels.empty()) {
+        kop(QStringLiteral("Dubbele en tegenstrijdige regels"));
+        lijnen(b.DubbeleRegels.size() + b.TegenstrijdigeRegels.size());
+    }
+}
+
+void TAnalyseForm::TekenPlaatje() {
+    QElapsedTimer klok;
+    klok.start();
+    if (AsX_ < 0) {
+        AnalyseKaart->ZetLeeg(
+            QStringLiteral("Het model heeft geen inputvariabelen om uit te zetten."));
+        return;
+    }
+    const TVariabele& vx = Kopie_->VariabeleLijst[InvoerVariabele_[AsX_]];
+    const TVariabele* vy = AsY_ >= 0 ? &Kopie_->VariabeleLijst[InvoerVariabele_[AsY_]] : nullptr;
+    for (const TVariabele* v : {&vx, vy})
+        if (v && v->Min > v->Max) {
+            AnalyseKaart->ZetLeeg(QStringLiteral("Het bereik van %1 is leeg (%2..%3).")
+                                      .arg(Naam(*v))
+                                      .arg(v->Min)
+                                      .arg(v->Max));
+            return;
+        }
+    // The point is always a cell of its own, so that the marked cell is the explained point.
+    const TOppervlak o = BerekenDoorsnede(*Kopie_, AsX_, AsY_, Punt_, MaxRasterwaarden);
+    QVector<TWarmtekaart::TWaarde> waarden(static_cast<qsizetype>(o.Uitkomst.size()));
+    for (std::size_t k = 0; k < o.Uitkomst.size(); ++k)
+        if (o.Gevuurd[k]) waarden[static_cast<qsizetype>(k)] = o.Uitkomst[k];
+    const int u = OutputVariabele(*Kopie_);
+    const TVariabele& uit = Kopie_->VariabeleLijst[u];
+    const TWarmtekaart::TAs x{Naam(vx), QVector<int>(o.XWaarden.begin(), o.XWaarden.end())};
+    if (vy)
+        AnalyseKaart->ZetKaart(x, {Naam(*vy), QVector<int>(o.YWaarden.begin(), o.YWaarden.end())},
+                               Naam(uit), uit.Min, uit.Max, std::move(waarden));
+    else
+        AnalyseKaart->ZetCurve(x, Naam(uit), uit.Min, uit.Max, std::move(waarden));
+    Rekentijd_ = klok.nsecsElapsed() / 1e6;
+}
+
+void TAnalyseForm::ToonWaarom() {
+    const TUitleg uitleg = LegUit(*Kopie_, Punt_);
+    QStringList regels;
+    for (const std::string& r : UitlegRapport(*Kopie_, uitleg)) regels << NaarQString(r);
+    WaaromTextEdit->setPlainText(regels.join(QLatin1Char('\n')));
+}

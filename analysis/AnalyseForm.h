@@ -5,8 +5,12 @@
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
+#include <memory>
 
 #include "model/Model.h"
+
+struct TAnalyse;
 
 class QComboBox;
 class QLabel;
@@ -35,8 +39,12 @@ class TAnalyseForm : public QDialog {
 
     // The inputs the picture and the explanation use, in bound order, and the point.
     int AantalInvoer() const { return AantalInvoer_; }
-    int Punt(int rij) const { return Punt_[rij]; }
+    std::int32_t Punt(int rij) const { return Punt_[rij]; }
     int Methode() const { return Methode_; }
+    int AsX() const { return AsX_; }
+    int AsY() const { return AsY_; }
+    // How long the last picture took to compute, in milliseconds.
+    double Rekentijd() const { return Rekentijd_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -51,13 +59,18 @@ class TAnalyseForm : public QDialog {
     QString InvoerTekst(int x, int y) const;
 
     TFuzzyModel& model_;
+    // The model as the window opened, with the window's method: nothing changes it while the
+    // window is open, which is modal.
+    std::unique_ptr<TFuzzyModel> Kopie_;
+    std::unique_ptr<TAnalyse> Analyse_;
     // The bound inputs: row k is variable InvoerVariabele_[k].
     int AantalInvoer_ = 0;
     int InvoerVariabele_[MaxInputs]{};
-    int Punt_[MaxInputs]{};
+    std::int32_t Punt_[MaxInputs]{};
     int AsX_ = -1;  // rows on the axes; AsY_ -1 for a curve
     int AsY_ = -1;
     int Methode_ = 0;  // the model's codes: 0 mean of maxima, 1 centre of gravity
+    double Rekentijd_ = 0;
 
     QLabel* BevindingenLabel;
     QListWidget* BevindingenListBox;

@@ -15,6 +15,8 @@
 #include <QSignalBlocker>
 #include <QValueAxis>
 
+#include "analysis/Rapport.h"
+#include "analysis/Uitleg.h"
 #include "inference/Verslag.h"
 #include "platform/Grafiek.h"
 #include "platform/Keuzerondje.h"
@@ -259,11 +261,22 @@ void TInferentieForm::CSpinEditVariabele5Change() { SpinEditChange(4); }
 void TInferentieForm::OutputButtonClick() {
     FuzzificeerInputs(model_, Toestand_);
     EvalueerRegels(model_, Toestand_);
+    // Hovering explains what was evaluated: a fired rule's strength and what set it, or, when
+    // nothing fired, per rule a condition that is 0. Only tooltips: what is shown stays as it is.
+    std::int32_t waarden[MaxInputs] = {};
+    for (int k = 0; k < Toestand_.AantalRijen && k < MaxInputs; ++k)
+        waarden[k] = Toestand_.InputRijen[k].Waarde;
+    const TUitleg uitleg = LegUit(model_, waarden);
     if (Toestand_.ErIsGevuurd) {
         ZetLabelTekst(RegelsDieVurenLabel, NaarQString(RegelsGevuurdTekst));
+        RegelsDieVurenLabel->setToolTip(QString());
         RegelsDieVurenLabel->show();
         OutputRegelsListBox->show();
         VulRegelsLijst();
+        for (int k = 0; k < AantalGevuurd_; ++k)
+            if (GevuurdeRegels[k] < uitleg.AantalRegels)
+                OutputRegelsListBox->item(k)->setToolTip(
+                    NaarQString(RegelUitlegTekst(model_, uitleg.Regels[GevuurdeRegels[k]])));
         {
             const QSignalBlocker stil(OutputRegelsListBox);
             OutputRegelsListBox->setCurrentRow(0);
@@ -273,6 +286,10 @@ void TInferentieForm::OutputButtonClick() {
         ToonTotaleOutput();
     } else {
         ZetLabelTekst(RegelsDieVurenLabel, NaarQString(GeenRegelGevuurdTekst));
+        QStringList waarom;
+        for (int r = 0; r < uitleg.AantalRegels; ++r)
+            waarom << NaarQString(RegelUitlegTekst(model_, uitleg.Regels[r]));
+        RegelsDieVurenLabel->setToolTip(waarom.join(QLatin1Char('\n')));
         RegelsDieVurenLabel->show();
     }
 }

@@ -45,6 +45,15 @@ std::int32_t Geheel(double q) {
     return static_cast<std::int32_t>(q);
 }
 
+// m * 0.01 for every whole percentage m, the height of a rule of strength m.
+struct THoogte {
+    double waarde[101];
+    constexpr THoogte() : waarde{} {
+        for (int m = 0; m <= 100; ++m) waarde[m] = m * 0.01;
+    }
+};
+constexpr THoogte Hoogte;
+
 inline std::int32_t Klem(std::int32_t x, std::int32_t laag, std::int32_t hoog) {
     return x < laag ? laag : x > hoog ? hoog : x;
 }
@@ -366,13 +375,13 @@ void TVoorbereid::BlokSse2(TBlok& blok, int aantal) const {
             _mm_store_si128(reinterpret_cast<__m128i*>(sterkte[r] + i), m);
         }
     }
-    UitkomstenSse2(sterkte, blok, aantal);
+    UitkomstenSse2(sterkte, blok, aantal, false);
 }
 
 // The outcomes of rows 0 .. aantal - 1 from the strengths, sixteen rows at a time for the largest
 // strength, two at a time for the sums of the centre of gravity.
-void TVoorbereid::UitkomstenSse2(const std::uint8_t (*sterkte)[BlokRijen], TBlok& blok,
-                                 int aantal) const {
+void TVoorbereid::UitkomstenSse2(const std::uint8_t (*sterkte)[BlokRijen], TBlok& blok, int aantal,
+                                 bool avx2) const {
     const int groepen = (aantal + 15) / 16;
     alignas(16) std::uint8_t hoogste[BlokRijen];
     for (int i = 0; i < groepen * 16; i += 16) {
@@ -392,22 +401,31 @@ void TVoorbereid::UitkomstenSse2(const std::uint8_t (*sterkte)[BlokRijen], TBlok
         }
     }
 
-    alignas(16) double quotient[BlokRijen];
-    if (zwaartepunt_) {
-        const __m128d honderdste = _mm_set1_pd(0.01);
-        for (int i = 0; i < aantal; i += 2) {
-            const int j = i + 1 < aantal ? i + 1 : i;
-            __m128d s1 = _mm_setzero_pd(), s2 = _mm_setzero_pd();
+    alignas(32) double quotient[BlokRijen];
+    if (zwaartepunt_ && avx2) {
+        ZwaartepuntenAvx2(sterkte, quotient, aantal);
+    } else if (zwaartepunt_) {
+        // Four rows at a time, as two independent pairs; the rows past the end repeat the last.
+        const double* mu = Hoogte.waarde;
+        for (int i = 0; i < aantal; i += 4) {
+            const int j = std::min(i + 1, aantal - 1), k = std::min(i + 2, aantal - 1),
+                      l = std::min(i + 3, aantal - 1);
+            __m128d s1a = _mm_setzero_pd(), s2a = _mm_setzero_pd();
+            __m128d s1b = _mm_setzero_pd(), s2b = _mm_setzero_pd();
             for (int r = 0; r < regels_; ++r) {
-                const int a = sterkte[r][i], b = sterkte[r][j];
-                s1 = _mm_add_pd(_mm_loadh_pd(_mm_load_sd(&gewogen_[r][a]), &gewogen_[r][b]), s1);
-                s2 = _mm_add_pd(s2,
-                                _mm_mul_pd(_mm_cvtepi32_pd(_mm_set_epi32(0, 0, b, a)), honderdste));
+                const std::uint8_t* m = sterkte[r];
+                const double* g = gewogen_[r];
+                s1a = _mm_add_pd(_mm_loadh_pd(_mm_load_sd(g + m[i]), g + m[j]), s1a);
+                s2a = _mm_add_pd(s2a, _mm_loadh_pd(_mm_load_sd(mu + m[i]), mu + m[j]));
+                s1b = _mm_add_pd(_mm_loadh_pd(_mm_load_sd(g + m[k]), g + m[l]), s1b);
+                s2b = _mm_add_pd(s2b, _mm_loadh_pd(_mm_load_sd(mu + m[k]), mu + m[l]));
             }
             // A row that did not fire divides 0 by 0; its quotient is not used.
-            const __m128d q = _mm_div_pd(s1, s2);
-            _mm_storel_pd(&quotient[i], q);
-            _mm_storeh_pd(&quotient[j], q);
+            const __m128d qa = _mm_div_pd(s1a, s2a), qb = _mm_div_pd(s1b, s2b);
+            _mm_storel_pd(&quotient[i], qa);
+            _mm_storeh_pd(&quotient[j], qa);
+            _mm_storel_pd(&quotient[k], qb);
+            _mm_storeh_pd(&quotient[l], qb);
         }
     } else {
         // Per row, the rules at the largest strength as bits, in rule order.
@@ -426,16 +444,19 @@ void TVoorbereid::UitkomstenSse2(const std::uint8_t (*sterkte)[BlokRijen], TBlok
             _mm_store_si128(reinterpret_cast<__m128i*>(bij + i + 8), hoog);
         }
         for (int i = 0; i < aantal; ++i) {
-            unsigned bits = bij[i];
             const int h = hoogste[i];
-            double som = 0;
-            int n = 0;
+            if (h == 0) continue;  // not fired: no quotient is read
+            // Usually one rule holds the maximum; 0 + P2.X is P2.X (which is never -0).
+            unsigned bits = bij[i];
+            double som = top_[__builtin_ctz(bits)][h];
+            bits &= bits - 1;
+            int n = 1;
             while (bits != 0) {
                 som = som + top_[__builtin_ctz(bits)][h];
                 bits &= bits - 1;
                 ++n;
             }
-            quotient[i] = som / (n ? n : 1);
+            quotient[i] = som / n;
         }
     }
     for (int i = 0; i < aantal; ++i) blok.Uitkomst[i] = blok.Gevuurd[i] ? Geheel(quotient[i]) : 0;
@@ -500,13 +521,40 @@ __attribute__((target("avx2"))) void TVoorbereid::BlokAvx2(TBlok& blok, int aant
             _mm256_store_si256(reinterpret_cast<__m256i*>(sterkte[r] + i), m);
         }
     }
-    UitkomstenSse2(sterkte, blok, aantal);
+    UitkomstenSse2(sterkte, blok, aantal, true);
+}
+
+// The sums of the centre of gravity four rows at a time; the rows past the end repeat the last.
+__attribute__((target("avx2"))) void TVoorbereid::ZwaartepuntenAvx2(
+    const std::uint8_t (*sterkte)[BlokRijen], double* quotient, int aantal) const {
+    const __m256d honderdste = _mm256_set1_pd(0.01);
+    const __m256d nul = _mm256_setzero_pd();
+    const __m256d alles = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+    for (int i = 0; i < aantal; i += 4) {
+        __m256d s1 = _mm256_setzero_pd(), s2 = _mm256_setzero_pd();
+        for (int r = 0; r < regels_; ++r) {
+            std::int32_t vier;
+            std::memcpy(&vier, sterkte[r] + i, sizeof vier);
+            const __m128i m = _mm_cvtepu8_epi32(_mm_cvtsi32_si128(vier));
+            s1 = _mm256_add_pd(_mm256_mask_i32gather_pd(nul, gewogen_[r], m, alles, 8), s1);
+            s2 = _mm256_add_pd(s2, _mm256_mul_pd(_mm256_cvtepi32_pd(m), honderdste));
+        }
+        const __m256d q = _mm256_div_pd(s1, s2);
+        if (i + 4 <= aantal) {
+            _mm256_store_pd(quotient + i, q);
+        } else {
+            alignas(32) double rest[4];
+            _mm256_store_pd(rest, q);
+            std::memcpy(quotient + i, rest, sizeof(double) * static_cast<std::size_t>(aantal - i));
+        }
+    }
 }
 
 #else
 
 void TVoorbereid::BlokSse2(TBlok& blok, int aantal) const { BlokScalair(blok, aantal); }
 void TVoorbereid::BlokAvx2(TBlok& blok, int aantal) const { BlokScalair(blok, aantal); }
-void TVoorbereid::UitkomstenSse2(const std::uint8_t (*)[BlokRijen], TBlok&, int) const {}
+void TVoorbereid::UitkomstenSse2(const std::uint8_t (*)[BlokRijen], TBlok&, int, bool) const {}
+void TVoorbereid::ZwaartepuntenAvx2(const std::uint8_t (*)[BlokRijen], double*, int) const {}
 
 #endif

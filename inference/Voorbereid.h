@@ -76,7 +76,10 @@ class TVoorbereid {
     void BlokScalair(TBlok& blok, int aantal) const;
     void BlokSse2(TBlok& blok, int aantal) const;
     void BlokAvx2(TBlok& blok, int aantal) const;
-    void UitkomstenSse2(const std::uint8_t (*sterkte)[BlokRijen], TBlok& blok, int aantal) const;
+    void UitkomstenSse2(const std::uint8_t (*sterkte)[BlokRijen], TBlok& blok, int aantal,
+                        bool avx2) const;
+    void ZwaartepuntenAvx2(const std::uint8_t (*sterkte)[BlokRijen], double* quotient,
+                           int aantal) const;
 
     int rijen_ = 0;
     int rijVariabele_[MaxInputs] = {};

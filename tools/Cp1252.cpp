@@ -17,7 +17,61 @@ void VoegUtf8Toe(std::string& uit, char32_t c) {
     }
 }
 
+// The length of the well-formed UTF-8 sequence at the start of s, or 0 when there is none.
+std::size_t SequentieLengte(std::string_view s) {
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const auto tussen = [&](std::size_t i, unsigned lo, unsigned hi) {
+        return i < s.size() && b(i) >= lo && b(i) <= hi;
+    };
+    const unsigned u = b(0);
+    if (u < 0x80) return 1;
+    if (u >= 0xC2 && u <= 0xDF) return tussen(1, 0x80, 0xBF) ? 2 : 0;
+    if (u >= 0xE0 && u <= 0xEF) {
+        const unsigned lo = u == 0xE0 ? 0xA0 : 0x80, hi = u == 0xED ? 0x9F : 0xBF;
+        return tussen(1, lo, hi) && tussen(2, 0x80, 0xBF) ? 3 : 0;
+    }
+    if (u >= 0xF0 && u <= 0xF4) {
+        const unsigned lo = u == 0xF0 ? 0x90 : 0x80, hi = u == 0xF4 ? 0x8F : 0xBF;
+        return tussen(1, lo, hi) && tussen(2, 0x80, 0xBF) && tussen(3, 0x80, 0xBF) ? 4 : 0;
+    }
+    return 0;
+}
+
 }  // namespace
+
+bool GeldigeUtf8(std::string_view tekst) {
+    for (std::size_t i = 0; i < tekst.size();) {
+        const std::size_t n = SequentieLengte(tekst.substr(i));
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+std::string Zichtbaar(std::string_view tekst) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string uit;
+    uit.reserve(tekst.size());
+    const auto escape = [&](unsigned char c) {
+        uit += "\\x";
+        uit += Hex[c >> 4];
+        uit += Hex[c & 15];
+    };
+    for (std::size_t i = 0; i < tekst.size();) {
+        const unsigned char u = static_cast<unsigned char>(tekst[i]);
+        const std::size_t n = SequentieLengte(tekst.substr(i));
+        const bool c1 = n == 2 && u == 0xC2 && static_cast<unsigned char>(tekst[i + 1]) < 0xA0;
+        if (n == 0 || (n == 1 && (u < 0x20 || u == 0x7F)) || c1) {
+            for (std::size_t k = 0; k < (c1 ? 2u : 1u); ++k)
+                escape(static_cast<unsigned char>(tekst[i + k]));
+            i += c1 ? 2 : 1;
+        } else {
+            uit.append(tekst.substr(i, n));
+            i += n;
+        }
+    }
+    return uit;
+}
 
 std::string Cp1252NaarUtf8(std::string_view cp1252) {
     std::string uit;
@@ -30,6 +84,7 @@ std::string Cp1252NaarUtf8(std::string_view cp1252) {
 }
 
 std::optional<std::string> Utf8NaarCp1252(std::string_view utf8) {
+    if (!GeldigeUtf8(utf8)) return std::nullopt;
     std::string uit;
     for (std::size_t i = 0; i < utf8.size();) {
         const unsigned char u = static_cast<unsigned char>(utf8[i]);

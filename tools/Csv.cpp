@@ -1,68 +1,68 @@
 #include "tools/Csv.h"
 
-#include <cstdio>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "inference/Voorbereid.h"
 #include "tools/Fout.h"
+
+// Standard input is read in large pieces and its lines are parsed where they lie. A row of plain
+// numbers (no sign but a minus, no leading zero, no white space) takes the fast road: its digits
+// are read once, its text is echoed as it stands. Anything else takes the careful road, which
+// gives every message. Rows are evaluated in blocks by the prepared evaluator; a block is
+// finished and written whenever it is full and before every read, so that a pipe gets each
+// row's result as soon as its line has arrived, and memory stays the same however long the input.
 
 namespace {
 
 // A CSV line is one row of at most five numbers; anything this long is not one.
 constexpr std::size_t MaxRegellengte = 1 << 16;
+constexpr std::size_t Leesblok = 1 << 18;
 
-// Hands out the lines of standard input one by one, LF or CR LF, without keeping earlier ones.
-class TCsvRegels {
-  public:
-    bool Volgende(std::string_view& regel) {
-        for (;;) {
-            const char* begin = buffer_.data() + pos_;
-            const char* eind = buffer_.data() + buffer_.size();
-            if (const void* lf = std::memchr(begin, '\n', static_cast<std::size_t>(eind - begin))) {
-                const char* l = static_cast<const char*>(lf);
-                regel = std::string_view(begin, static_cast<std::size_t>(l - begin));
-                pos_ += regel.size() + 1;
-                return Klaar(regel);
-            }
-            if (klaar_) {
-                if (begin == eind) return false;
-                regel = std::string_view(begin, static_cast<std::size_t>(eind - begin));
-                pos_ = buffer_.size();
-                return Klaar(regel);
-            }
-            buffer_.erase(0, pos_);
-            pos_ = 0;
-            if (buffer_.size() > MaxRegellengte)
-                Stop(FoutInvoer, "CSV-regel " + std::to_string(nummer_ + 1) + " is te lang");
-            const std::size_t oud = buffer_.size();
-            buffer_.resize(oud + (1 << 16));
-            const std::size_t n = std::fread(buffer_.data() + oud, 1, 1 << 16, stdin);
-            buffer_.resize(oud + n);
-            if (n == 0) {
-                if (std::ferror(stdin))
-                    Stop(FoutInvoer, "de standaardinvoer kan niet worden gelezen");
-                klaar_ = true;
-            }
-        }
-    }
-    long Nummer() const { return nummer_; }
+// Readable bytes beyond the data in the buffer, so that a number or a line is read in whole words.
+constexpr std::size_t Marge = 128;
 
-  private:
-    bool Klaar(std::string_view& regel) {
-        ++nummer_;
-        if (!regel.empty() && regel.back() == '\r') regel.remove_suffix(1);
-        if (regel.size() > MaxRegellengte)
-            Stop(FoutInvoer, "CSV-regel " + std::to_string(nummer_) + " is te lang");
-        return true;
-    }
+// The longest line the fast road writes: five numbers of at most ten characters, the outcome,
+// the commas and the line end.
+constexpr std::size_t MaxUitregel = 6 * 12 + 2;
 
-    std::string buffer_;
-    std::size_t pos_ = 0;
-    bool klaar_ = false;
-    long nummer_ = 0;
-};
+// A plain number at q: a minus or nothing, then one to seven digits without a leading zero; q
+// moves past it. The digits are found and added eight bytes at a time, without a branch per
+// digit (the input's numbers have one, two or three digits at random, which a loop per digit
+// mispredicts). The buffer holds eight readable bytes beyond every line end.
+inline bool SnelGetal(const char*& q, std::int32_t& x) {
+    const bool negatief = *q == '-';
+    const char* b = q + negatief;
+    std::uint64_t v;
+    std::memcpy(&v, b, sizeof v);
+    // Per byte: its digit value, and the top bit set from the first byte that is no digit on
+    // (a borrow or carry only reaches bytes after such a byte).
+    const std::uint64_t t = v - 0x3030303030303030u;
+    const std::uint64_t geenCijfer = (t | (t + 0x7676767676767676u)) & 0x8080808080808080u;
+    if (geenCijfer == 0) return false;
+    const int lengte = __builtin_ctzll(geenCijfer) >> 3;
+    if (lengte == 0) return false;
+    if ((t & 0xFF) == 0 && (lengte > 1 || negatief)) return false;  // 07 and -0 are written 7, 0
+    // The digits to the top of the word, then pairs, fours and eights of them added.
+    std::uint64_t d = t << (8 * (8 - lengte));
+    d = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFu;
+    d = (d * 100 + (d >> 16)) & 0x0000FFFF0000FFFFu;
+    d = (d * 10000 + (d >> 32)) & 0xFFFFFFFFu;
+    x = negatief ? -static_cast<std::int32_t>(d) : static_cast<std::int32_t>(d);
+    q = b + lengte;
+    return true;
+}
 
 std::string_view ZonderWit(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -70,68 +70,318 @@ std::string_view ZonderWit(std::string_view s) {
     return s;
 }
 
-}  // namespace
+class TCsv {
+  public:
+    TCsv(TEvaluator& ev, TUitvoer& uit)
+        : ev_(ev),
+          uit_(uit),
+          v_(ev.Voorbereid()),
+          buffer_(new char[MaxRegellengte + Leesblok + 1 + Marge]()),
+          blok_(std::make_unique<TBlok>()) {}
 
-void CsvEvaluaties(TEvaluator& ev, TUitvoer& uit) {
-    TCsvRegels regels;
-    std::string_view regel;
-    if (!regels.Volgende(regel)) Stop(FoutInvoer, "geen CSV-kopregel op de standaardinvoer");
-    if (regel.substr(0, 3) == "\xEF\xBB\xBF") regel.remove_prefix(3);
-    // A Dutch spreadsheet separates with ';'; the rows, and what is written back, follow the
-    // header.
-    const char scheiding =
-        regel.find(',') == std::string_view::npos && regel.find(';') != std::string_view::npos
-            ? ';'
-            : ',';
+    void Voer() {
+        try {
+            Kop();
+            Rijen();
+        } catch (const TFout&) {
+            // The rows before the fault are answered before its message.
+            Verwerk();
+            throw;
+        }
+        Verwerk();
+    }
 
-    std::vector<int> kolommen;  // the input row of each column
-    std::vector<bool> gezien(MaxInputs, false);
-    if (!regel.empty()) {
+  private:
+    // ---- reading ----
+
+    // Before a read: whatever waits is evaluated and written. Then the rest of a line moves to
+    // the front and more is read; false at the end of the input.
+    bool Vul() {
+        Verwerk();
+        uit_.Leeg();
+        if (klaar_) return false;
+        const std::size_t rest = eind_ - begin_;
+        if (rest > MaxRegellengte)
+            Stop(FoutInvoer, "CSV-regel " + std::to_string(nummer_ + 1) + " is te lang");
+        std::memmove(buffer_.get(), buffer_.get() + begin_, rest);
+        begin_ = 0;
+        eind_ = rest;
+        for (;;) {
+            const ssize_t n = ::read(0, buffer_.get() + eind_, Leesblok);
+            if (n > 0) {
+                eind_ += static_cast<std::size_t>(n);
+                return true;
+            }
+            if (n == 0) break;
+            if (errno == EINTR) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                pollfd p{0, POLLIN, 0};
+                ::poll(&p, 1, -1);
+                continue;
+            }
+            Stop(FoutInvoer, "de standaardinvoer kan niet worden gelezen");
+        }
+        klaar_ = true;
+        // A last line without its line end gets one, so that every line ends alike.
+        if (eind_ > begin_) {
+            buffer_[eind_++] = '\n';
+            return true;
+        }
+        return false;
+    }
+
+    // The next line, CR LF or LF, without its end; false at the end of the input.
+    bool Regel(std::string_view& regel) {
+        for (;;) {
+            const char* begin = buffer_.get() + begin_;
+            if (const void* lf = std::memchr(begin, '\n', eind_ - begin_)) {
+                const char* l = static_cast<const char*>(lf);
+                regel = std::string_view(begin, static_cast<std::size_t>(l - begin));
+                begin_ += regel.size() + 1;
+                ++nummer_;
+                if (!regel.empty() && regel.back() == '\r') regel.remove_suffix(1);
+                if (regel.size() > MaxRegellengte)
+                    Stop(FoutInvoer, "CSV-regel " + std::to_string(nummer_) + " is te lang");
+                return true;
+            }
+            if (!Vul()) return false;
+        }
+    }
+
+    static bool Leeg(std::string_view regel) { return ZonderWit(regel).empty(); }
+
+    // ---- the header ----
+
+    void Kop() {
+        std::string_view regel;
+        for (bool eerste = true;; eerste = false) {
+            if (!Regel(regel)) Stop(FoutInvoer, "geen CSV-kopregel op de standaardinvoer");
+            if (eerste && regel.substr(0, 3) == "\xEF\xBB\xBF") regel.remove_prefix(3);
+            if (!Leeg(regel)) break;
+        }
+        // A Dutch spreadsheet separates with ';'; the rows, and what is written back, follow the
+        // header.
+        if (regel.find(',') == std::string_view::npos && regel.find(';') != std::string_view::npos)
+            scheiding_ = ';';
+        const std::string plaats = "CSV-regel " + std::to_string(nummer_) + ": ";
+        bool gezien[MaxInputs] = {};
         for (std::size_t begin = 0;;) {
-            const std::size_t komma = regel.find(scheiding, begin);
+            const std::size_t komma = regel.find(scheiding_, begin);
             const std::string_view naam = regel.substr(begin, komma - begin);
-            const int rij = ev.Rij(naam, "CSV-regel 1: ");
+            const int rij = ev_.Rij(naam, plaats);
             if (gezien[rij])
-                Stop(FoutInvoer, "CSV-regel 1: kolom " + Aanhalen(naam) + " komt twee keer voor");
+                Stop(FoutInvoer, plaats + "kolom " + Aanhalen(naam) + " komt twee keer voor");
             gezien[rij] = true;
-            kolommen.push_back(rij);
+            kolom_[aantal_++] = rij;
             if (komma == std::string_view::npos) break;
             begin = komma + 1;
         }
+        for (int k = 0; k < aantal_; ++k) {
+            min_[k] = ev_.Min(kolom_[k]);
+            max_[k] = ev_.Max(kolom_[k]);
+        }
+        // An input without a column keeps its minimum in every row.
+        for (int rij = 0; rij < v_.AantalRijen(); ++rij)
+            if (!gezien[rij])
+                for (std::int32_t& w : blok_->Waarde[rij]) w = ev_.Min(rij);
+        uit_.Schrijf(regel);
+        uit_.Schrijf(scheiding_);
+        uit_.Schrijf(Naam(ev_.Model().VariabeleLijst[ev_.Output()].Naam));
+        uit_.Schrijf('\n');
     }
-    uit.Schrijf(regel);
-    if (!regel.empty()) uit.Schrijf(scheiding);
-    uit.Schrijf(Naam(ev.Model().VariabeleLijst[ev.Output()].Naam));
-    uit.Schrijf('\n');
 
-    const std::size_t aantal = kolommen.size();
-    std::int32_t waarden[MaxInputs];
-    while (regels.Volgende(regel)) {
-        if (regel.empty()) continue;
-        std::size_t k = 0, begin = 0;
-        for (;; ++k) {
-            const std::size_t komma = regel.find(scheiding, begin);
-            if (k < aantal) {
+    // ---- the rows ----
+
+    void Rijen() {
+        for (;;) {
+            // Every line that starts before the last line end in the buffer ends within it.
+            const char* const start = buffer_.get();
+            const char* laatste = nullptr;
+            if (eind_ > begin_)
+                laatste = static_cast<const char*>(memrchr(start + begin_, '\n', eind_ - begin_));
+            if (laatste != nullptr) {
+                const char* p = start + begin_;
+                while (p <= laatste) {
+                    if (!KorteRij(p) && !SnelleRij(p)) {
+                        begin_ = static_cast<std::size_t>(p - start);
+                        std::string_view regel;
+                        Regel(regel);
+                        ZorgvuldigeRij(regel);
+                        p = start + begin_;
+                    }
+                    if (inBlok_ == BlokRijen) Verwerk();
+                }
+                begin_ = static_cast<std::size_t>(p - start);
+            }
+            if (!Vul()) return;
+        }
+    }
+
+    // As SnelleRij, for a line shorter than 32 bytes: its 32 bytes are classified at once (digits,
+    // commas, minus signs, line end), so the fields are known before any is read and their numbers
+    // are formed side by side rather than one after the other.
+    bool KorteRij(const char*& p) {
+#if defined(__SSE2__)
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+        const auto masker = [](__m128i x, __m128i y) {
+            return static_cast<std::uint32_t>(_mm_movemask_epi8(x)) |
+                   static_cast<std::uint32_t>(_mm_movemask_epi8(y)) << 16;
+        };
+        const auto is = [&](char c) {
+            const __m128i t = _mm_set1_epi8(c);
+            return masker(_mm_cmpeq_epi8(a, t), _mm_cmpeq_epi8(b, t));
+        };
+        const __m128i onder = _mm_set1_epi8('0' - 1), boven = _mm_set1_epi8('9' + 1);
+        const std::uint32_t cijfer =
+            masker(_mm_and_si128(_mm_cmpgt_epi8(a, onder), _mm_cmplt_epi8(a, boven)),
+                   _mm_and_si128(_mm_cmpgt_epi8(b, onder), _mm_cmplt_epi8(b, boven)));
+        const std::uint32_t lf = is('\n');
+        if (lf == 0) return false;
+        const int e = __builtin_ctz(lf);
+        int inhoud = e;
+        if (e > 0 && p[e - 1] == '\r') --inhoud;
+        if (inhoud == 0) return false;
+        const std::uint32_t binnen = (1u << inhoud) - 1;
+        const std::uint32_t komma = is(scheiding_) & binnen, min = is('-') & binnen;
+        if ((binnen & ~(cijfer | komma | min)) != 0) return false;
+        if (__builtin_popcount(komma) != aantal_ - 1) return false;
+        // A field that starts at the line end (after a last comma) has no digit and is refused.
+        const std::uint32_t start = (komma << 1) | 1;
+        // The first digit of every field: a digit, no leading zero, no -0, a minus only in front.
+        const std::uint32_t eerste = (start & ~min) | ((start & min) << 1);
+        const std::uint32_t nul = is('0');
+        if ((min & ~start) != 0 || (eerste & ~cijfer) != 0 || (eerste & nul & (cijfer >> 1)) != 0 ||
+            (eerste & nul & (min << 1)) != 0)
+            return false;
+        std::uint32_t begins = eerste, eindes = komma | (1u << inhoud);
+        std::int32_t waarden[MaxInputs];
+        for (int k = 0; k < aantal_; ++k) {
+            const int s = __builtin_ctz(begins), t = __builtin_ctz(eindes);
+            begins &= begins - 1;
+            eindes &= eindes - 1;
+            const int lengte = t - s;
+            if (lengte > 8) return false;
+            std::uint64_t v;
+            std::memcpy(&v, p + s, sizeof v);
+            std::uint64_t d = (v - 0x3030303030303030u) << (8 * (8 - lengte));
+            d = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFu;
+            d = (d * 100 + (d >> 16)) & 0x0000FFFF0000FFFFu;
+            d = (d * 10000 + (d >> 32)) & 0xFFFFFFFFu;
+            const bool negatief = s > 0 && (min >> (s - 1) & 1u) != 0;
+            const std::int64_t x =
+                negatief ? -static_cast<std::int64_t>(d) : static_cast<std::int64_t>(d);
+            if (x < min_[k] || x > max_[k]) return false;
+            waarden[k] = static_cast<std::int32_t>(x);
+        }
+        const int i = inBlok_++;
+        for (int k = 0; k < aantal_; ++k) blok_->Waarde[kolom_[k]][i] = waarden[k];
+        tekst_[i] = p;
+        lengte_[i] = static_cast<std::uint32_t>(inhoud);
+        ++nummer_;
+        p += e + 1;
+        return true;
+#else
+        (void)p;
+        return false;
+#endif
+    }
+
+    // One line of plain numbers at p, which ends in a line end within the buffer. On success the
+    // row joins the block and p moves past the line; otherwise nothing changes.
+    bool SnelleRij(const char*& p) {
+        const char* q = p;
+        std::int32_t waarden[MaxInputs];
+        for (int k = 0; k < aantal_; ++k) {
+            if (!SnelGetal(q, waarden[k]) || waarden[k] < min_[k] || waarden[k] > max_[k])
+                return false;
+            if (k + 1 < aantal_) {
+                if (*q != scheiding_) return false;
+                ++q;
+            }
+        }
+        // q stands at the line end, CR LF or LF.
+        const char* einde = q;
+        q += *q == '\r';
+        if (*q != '\n') return false;
+        const int i = inBlok_++;
+        for (int k = 0; k < aantal_; ++k) blok_->Waarde[kolom_[k]][i] = waarden[k];
+        tekst_[i] = p;
+        lengte_[i] = static_cast<std::uint32_t>(einde - p);
+        ++nummer_;
+        p = q + 1;
+        return true;
+    }
+
+    // A line the fast road left: white space, signs, leading zeros, or a fault to report.
+    void ZorgvuldigeRij(std::string_view regel) {
+        if (Leeg(regel)) return;
+        const std::string plaats = "CSV-regel " + std::to_string(nummer_) + ": ";
+        std::int32_t waarden[MaxInputs];
+        int k = 0;
+        for (std::size_t begin = 0;; ++k) {
+            const std::size_t komma = regel.find(scheiding_, begin);
+            if (k < aantal_) {
                 const std::string_view veld = ZonderWit(regel.substr(begin, komma - begin));
-                // The common case without building a message; anything odd gets the full check.
-                if (!ev.SnelleWaarde(kolommen[k], veld, waarden[k]))
-                    waarden[k] = ev.Waarde(kolommen[k], veld,
-                                           "CSV-regel " + std::to_string(regels.Nummer()) + ": ");
+                if (!ev_.SnelleWaarde(kolom_[k], veld, waarden[k]))
+                    waarden[k] = ev_.Waarde(kolom_[k], veld, plaats);
             }
             if (komma == std::string_view::npos) break;
             begin = komma + 1;
         }
-        if (k + 1 != aantal)
-            Stop(FoutInvoer, "CSV-regel " + std::to_string(regels.Nummer()) + ": " +
-                                 std::to_string(k + 1) + " waarden, verwacht " +
-                                 std::to_string(aantal) + " (een per kolom van de kopregel)");
-        for (std::size_t i = 0; i < aantal; ++i) {
-            ev.Zet(kolommen[i], waarden[i]);
-            uit.Schrijf(waarden[i]);
-            uit.Schrijf(scheiding);
-        }
-        std::int32_t uitkomst = 0;
-        if (ev.Evalueer(uitkomst)) uit.Schrijf(uitkomst);
-        uit.Schrijf('\n');
+        if (k + 1 != aantal_)
+            Stop(FoutInvoer, plaats + std::to_string(k + 1) + " waarden, verwacht " +
+                                 std::to_string(aantal_) + " (een per kolom van de kopregel)");
+        const int i = inBlok_++;
+        for (int j = 0; j < aantal_; ++j) blok_->Waarde[kolom_[j]][i] = waarden[j];
+        tekst_[i] = nullptr;  // written from the values
     }
-}
+
+    // Evaluates the rows that wait and writes them.
+    void Verwerk() {
+        if (inBlok_ == 0) return;
+        v_.EvalueerBlok(*blok_, inBlok_);
+        // A line of the fast road is shorter than 64 bytes and is copied as one piece of 64.
+        char* p = uit_.Ruimte(static_cast<std::size_t>(inBlok_) * (MaxUitregel + 64));
+        char* const begin = p;
+        for (int i = 0; i < inBlok_; ++i) {
+            if (tekst_[i] != nullptr) {
+                std::memcpy(p, tekst_[i], 64);
+                p += lengte_[i];
+            } else {
+                for (int k = 0; k < aantal_; ++k) {
+                    if (k > 0) *p++ = scheiding_;
+                    p = TUitvoer::Getal(p, blok_->Waarde[kolom_[k]][i]);
+                }
+            }
+            *p++ = scheiding_;
+            if (blok_->Gevuurd[i]) p = TUitvoer::Getal(p, blok_->Uitkomst[i]);
+            *p++ = '\n';
+        }
+        uit_.Gebruikt(static_cast<std::size_t>(p - begin));
+        inBlok_ = 0;
+    }
+
+    TEvaluator& ev_;
+    TUitvoer& uit_;
+    const TVoorbereid& v_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t begin_ = 0, eind_ = 0;  // the unread part of the buffer
+    bool klaar_ = false;
+    long nummer_ = 0;  // lines read, blank ones included
+
+    int aantal_ = 0;
+    char scheiding_ = ',';       // or ';', as the header has it
+    int kolom_[MaxInputs] = {};  // the input row of each column
+    std::int32_t min_[MaxInputs] = {}, max_[MaxInputs] = {};
+
+    std::unique_ptr<TBlok> blok_;
+    int inBlok_ = 0;
+    // Per row of the block: its line in the buffer, or nullptr when it is written from the values.
+    const char* tekst_[BlokRijen] = {};
+    std::uint32_t lengte_[BlokRijen] = {};
+};
+
+}  // namespace
+
+void CsvEvaluaties(TEvaluator& ev, TUitvoer& uit) { TCsv(ev, uit).Voer(); }

@@ -65,6 +65,8 @@ TEvaluator::TEvaluator(const TFuzzyModel& model) : model_(model), toestand_{} {
 }
 
 int TEvaluator::Rij(std::string_view naam, const std::string& plaats) const {
+    if (!GeldigeUtf8(naam))
+        Stop(FoutInvoer, plaats + "de naam " + Aanhalen(naam) + " is geen geldige UTF-8");
     if (const std::optional<std::string> bytes = Utf8NaarCp1252(naam)) {
         for (int k = 0; k < rijen_; ++k)
             if (*bytes == Variabele(k).Naam) return k;
@@ -82,7 +84,7 @@ int TEvaluator::Rij(std::string_view naam, const std::string& plaats) const {
 
 std::int32_t TEvaluator::Waarde(int rij, std::string_view tekst, const std::string& plaats) const {
     std::int32_t waarde = 0;
-    const auto [einde, fout] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), waarde);
+    const auto [einde, fout] = LeesGetal(tekst, waarde);
     const std::string naam = Aanhalen(Naam(Variabele(rij).Naam));
     if (fout == std::errc::result_out_of_range)
         Stop(FoutInvoer, plaats + "waarde " + Aanhalen(tekst) + " voor variabele " + naam +

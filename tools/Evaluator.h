@@ -4,11 +4,13 @@
 
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "inference/Evaluatie.h"
+#include "inference/Voorbereid.h"
 #include "model/Model.h"
 
 // The model in the file at pad; stops with FoutBestand and the reason when it is refused.
@@ -17,11 +19,27 @@ TFuzzyModel LeesProject(const std::string& pad);
 // A stored name in UTF-8.
 std::string Naam(const TNaam& naam);
 
+// A whole number as a person may type it: an optional + or -, then digits only.
+inline std::from_chars_result LeesGetal(std::string_view tekst, std::int32_t& waarde) {
+    const char* begin = tekst.data();
+    const char* eind = begin + tekst.size();
+    if (tekst.size() >= 2 && tekst[0] == '+' && tekst[1] >= '0' && tekst[1] <= '9') ++begin;
+    return std::from_chars(begin, eind, waarde);
+}
+
 class TEvaluator {
   public:
     explicit TEvaluator(const TFuzzyModel& model);
 
-    void ZetMethode(int methode) { model_.DefuzzificatieMethode = methode; }
+    void ZetMethode(int methode) {
+        model_.DefuzzificatieMethode = methode;
+        voorbereid_.reset();
+    }
+    // The model prepared once, with the method as it stands, for evaluating many rows.
+    const TVoorbereid& Voorbereid() const {
+        if (!voorbereid_) voorbereid_.emplace(model_);
+        return *voorbereid_;
+    }
 
     // The row that holds the input named (in UTF-8); stops with a message that names the inputs
     // there are. plaats goes in front of the message ("CSV-regel 1: ").
@@ -31,8 +49,7 @@ class TEvaluator {
     // The check of Waarde without building a message, for the common case: true when tekst is a
     // whole number in the row's range.
     bool SnelleWaarde(int rij, std::string_view tekst, std::int32_t& waarde) const {
-        const auto [einde, fout] =
-            std::from_chars(tekst.data(), tekst.data() + tekst.size(), waarde);
+        const auto [einde, fout] = LeesGetal(tekst, waarde);
         const TVariabele& v = Variabele(rij);
         return fout == std::errc{} && einde == tekst.data() + tekst.size() && !tekst.empty() &&
                waarde >= v.Min && waarde <= v.Max;
@@ -47,6 +64,8 @@ class TEvaluator {
         for (int k = 0; k < MaxInputs; ++k)
             waarden[k] = k < rijen_ ? toestand_.InputRijen[k].Waarde : 0;
     }
+    std::int32_t Min(int rij) const { return Variabele(rij).Min; }
+    std::int32_t Max(int rij) const { return Variabele(rij).Max; }
 
     // True when some rule fired; the outcome is then in `uitkomst`.
     bool Evalueer(std::int32_t& uitkomst) {
@@ -70,6 +89,7 @@ class TEvaluator {
 
     TFuzzyModel model_;
     TInferentieToestand toestand_;
+    mutable std::optional<TVoorbereid> voorbereid_;
     int rijen_ = 0;
     int output_ = -1;
 };

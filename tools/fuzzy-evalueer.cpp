@@ -4,9 +4,12 @@
 // outcome over a grid. This file only dispatches to the modes.
 #include <cstdio>
 #include <exception>
+#include <string>
+#include <string_view>
 
 #include "tools/AnalyseModus.h"
 #include "tools/Argumenten.h"
+#include "tools/Cp1252.h"
 #include "tools/Csv.h"
 #include "tools/EenEvaluatie.h"
 #include "tools/Evaluator.h"
@@ -17,6 +20,13 @@
 #include "tools/Uitvoer.h"
 
 namespace {
+
+// A message on standard error, whole (a NUL in it included) and with what the input put into it
+// made harmless for the terminal.
+void Meld(std::string_view melding) {
+    const std::string regel = "fuzzy-evalueer: " + Zichtbaar(melding) + "\n";
+    std::fwrite(regel.data(), 1, regel.size(), stderr);
+}
 
 int Start(int argc, char** argv, TUitvoer& uit) {
     const TArgumenten a = LeesArgumenten(argc, argv);
@@ -79,17 +89,16 @@ int main(int argc, char** argv) {
         } catch (const TFout& fout) {
             // What was evaluated before the fault stays on standard output.
             uit.Leeg();
-            std::fprintf(stderr, "fuzzy-evalueer: %s\n", fout.melding.c_str());
+            Meld(fout.melding);
             code = fout.code;
         } catch (const std::exception& fout) {
             uit.Leeg();
-            std::fprintf(stderr, "fuzzy-evalueer: interne fout: %s\n", fout.what());
+            Meld(std::string("interne fout: ") + fout.what());
             code = FoutBestand;
         }
         uit.Leeg();
         if (uit.Mislukt() && code == 0) {
-            std::fprintf(stderr,
-                         "fuzzy-evalueer: de standaarduitvoer kan niet worden geschreven\n");
+            Meld("de standaarduitvoer kan niet worden geschreven");
             code = FoutBestand;
         }
     }

@@ -1,30 +1,38 @@
 // The screenshot program for the documentation, not part of the product:
 //   schermafdruk VENSTER UIT.png [PROJECT.FLB [WAARDE ...]]
-// VENSTER is basis, lidmaatschap, regels or inferentie. basis starts the workbench as it starts
-// (the template from the working folder) and opens its "Bestand" menu; the others show the
-// project, by default a shipped example. Run it with QT_QPA_PLATFORM=offscreen
+// VENSTER is basis, lidmaatschap, regels, inferentie or analyse. basis starts the workbench as it
+// starts (the template from the working folder) and opens its "Bestand" menu; the others show the
+// project, by default a shipped example. analyse takes the values as its point: it chooses the
+// hole that holds the point (by default the example's hole around Temp=20 Vocht=90 Wind=10) and
+// points at it as a mouse would. Run it with QT_QPA_PLATFORM=offscreen
 // (scripts/schermafdruk).
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "analysis/Analyse.h"
+#include "analysis/AnalyseForm.h"
 #include "app/Werkbank.h"
 #include "bestand/Bestandsbeheer.h"
 #include "inference/InferentieForm.h"
 #include "membership/LidmaatschapForm.h"
 #include "model/Bestand.h"
 #include "platform/SpinEdit.h"
+#include "platform/Warmtekaart.h"
 #include "rules/RegelsForm.h"
 
 namespace {
@@ -137,14 +145,49 @@ int Inferentie(TFuzzyModel& model, const std::vector<int>& waarden, const char* 
     return Bewaar(venster.grab(), uit) ? 0 : 1;
 }
 
+int Analyse(TFuzzyModel& model, const std::vector<int>& waarden, const char* uit) {
+    TAnalyseForm venster(model, nullptr);
+    venster.show();
+    if (!QTest::qWaitForWindowExposed(&venster)) return 1;
+    // The hole that holds the point, chosen in the list as a person would; else the point typed.
+    const TGaten gaten = BerekenGaten(model);
+    int gekozen = -1;
+    for (std::size_t g = 0; g < gaten.Gaten.size() && gekozen < 0; ++g) {
+        bool binnen = gaten.AantalRijen == static_cast<int>(waarden.size());
+        for (int k = 0; binnen && k < gaten.AantalRijen; ++k)
+            binnen = gaten.Gaten[g].Bereik[k].Van <= waarden[k] &&
+                     waarden[k] <= gaten.Gaten[g].Bereik[k].Tot;
+        if (binnen) gekozen = static_cast<int>(g);
+    }
+    auto* lijst = venster.findChild<QListWidget*>(QStringLiteral("BevindingenListBox"));
+    for (int i = 0; gekozen >= 0 && i < lijst->count(); ++i)
+        if (lijst->item(i)->data(Qt::UserRole).toInt() == gekozen) {
+            lijst->scrollToItem(lijst->item(i));
+            QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {},
+                              lijst->visualItemRect(lijst->item(i)).center());
+        }
+    if (gekozen < 0)
+        for (std::size_t k = 0; k < waarden.size() && k < MaxInputs; ++k)
+            if (auto* spin =
+                    venster.findChild<QSpinBox*>(QStringLiteral("Invoer%1SpinBox").arg(k + 1)))
+                spin->setValue(waarden[k]);
+    auto* kaart = venster.findChild<TWarmtekaart*>(QStringLiteral("AnalyseKaart"));
+    if (const auto punt = kaart->Markering()) {
+        const QPointF plek = kaart->Positie(punt->x(), punt->y());
+        QTest::mouseMove(kaart, QPoint(static_cast<int>(plek.x()), static_cast<int>(plek.y())));
+    }
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    return Bewaar(venster.grab(), uit) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string venster = argc >= 2 ? argv[1] : "";
     if (argc < 3 || (venster != "basis" && venster != "lidmaatschap" && venster != "regels" &&
-                     venster != "inferentie")) {
+                     venster != "inferentie" && venster != "analyse")) {
         std::fprintf(stderr,
-                     "gebruik: schermafdruk basis|lidmaatschap|regels|inferentie UIT.png "
+                     "gebruik: schermafdruk basis|lidmaatschap|regels|inferentie|analyse UIT.png "
                      "[PROJECT.FLB [WAARDE ...]]\n");
         return 2;
     }
@@ -163,9 +206,11 @@ int main(int argc, char** argv) {
     }
     std::vector<int> waarden;
     for (int i = 4; i < argc; ++i) waarden.push_back(std::atoi(argv[i]));
-    if (argc < 4) waarden = {27, 70, 6};  // five of the example's nine rules fire
+    if (argc < 4 && venster == "analyse") waarden = {20, 90, 10};  // nothing fires there
+    if (argc < 4 && venster != "analyse") waarden = {27, 70, 6};   // five of nine rules fire
 
     if (venster == "lidmaatschap") return Lidmaatschap(model, argv[2]);
     if (venster == "regels") return Regels(model, argv[2]);
+    if (venster == "analyse") return Analyse(model, waarden, argv[2]);
     return Inferentie(model, waarden, argv[2]);
 }

@@ -1,10 +1,12 @@
 // The window "Output" driven through its widgets on small models: activation, the three states,
 // the fired-rule list, both charts and the outcome.
 #include <QAccessible>
+#include <QApplication>
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -13,8 +15,10 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolTip>
 #include <QValueAxis>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "inference/Evaluatie.h"
@@ -134,6 +138,40 @@ struct Venster {
     TFuzzyModel model;
     std::unique_ptr<TInferentieForm> form;
 };
+
+// The degree of a condition "Var IS Label" named in an explanation, at the given input values.
+int GraadVan(const TFuzzyModel& m, const QString& term, const QList<int>& waarden) {
+    const QStringList delen = term.split(QStringLiteral(" IS "));
+    if (delen.size() != 2) return -1;
+    TInferentieToestand t{};
+    const int rijen = KoppelInputs(m, t);
+    for (int k = 0; k < rijen; ++k) {
+        const TVariabele& v = m.VariabeleLijst[t.InputRijen[k].Variabele];
+        if (QString::fromLatin1(v.Naam) != delen[0]) continue;
+        for (int l = 0; l < v.AantalLabels; ++l)
+            if (QString::fromLatin1(v.Labels[l].Naam) == delen[1])
+                return Lidmaatschapsgraad(m, t.InputRijen[k].Variabele, l, waarden.value(k));
+    }
+    return -1;
+}
+
+// The conditions an explanation names after `na`, up to `tot`: "A IS x en B IS y".
+QStringList Genoemd(const QString& tekst, const QString& na, const QString& tot = QString()) {
+    const int van = tekst.indexOf(na);
+    if (van < 0) return {};
+    QString deel = tekst.mid(van + na.size());
+    if (!tot.isEmpty() && deel.endsWith(tot)) deel.chop(tot.size());
+    return deel.split(QStringLiteral(" en "));
+}
+
+// Shows the tooltip the widget gives at a place, as hovering does.
+QString ToolTipBij(QWidget* w, QPoint plek) {
+    QHelpEvent hulp(QEvent::ToolTip, plek, w->mapToGlobal(plek));
+    QApplication::sendEvent(w, &hulp);
+    const QString tekst = QToolTip::text();
+    QToolTip::hideText();
+    return tekst;
+}
 
 const QStringList AlleResultaten = {"RegelsDieVurenLabel", "OutputRegelsListBox",
                                     "RegelOutputChart",    "TotaleOutputChart",
@@ -587,6 +625,61 @@ class InferentieVensterTest : public QObject {
         }
         QCOMPARE(v.Lijst()->visualItemRect(v.Lijst()->item(0)).height(), 16);
         QVERIFY(v.Lijst()->fontMetrics().height() <= 16);
+    }
+
+    // Hovering a fired rule tells its strength and the condition(s) that set it, as the engine
+    // formed them; the lines themselves stay as they were.
+    void gevuurdeRegelLegtZichUit() {
+        Venster v(MetRegels(Basis()));
+        v.form->show();
+        v.Spin(1)->setValue(15);
+        v.Evalueer();
+        const QList<int> waarden{15, 0};
+        const TInferentieToestand t = Evalueer(v.model, waarden);
+        QCOMPARE(v.Regels().size(), 3);
+        for (int i = 0; i < v.Lijst()->count(); ++i) {
+            QListWidgetItem* regel = v.Lijst()->item(i);
+            const QString tip =
+                ToolTipBij(v.Lijst()->viewport(), v.Lijst()->visualItemRect(regel).center());
+            QCOMPARE(tip, regel->toolTip());
+            QVERIFY2(tip.startsWith(regel->text().section(QStringLiteral(" : "), 0, 0) + " : "),
+                     qPrintable(tip));
+            const int r = regel->text().section(' ', 1, 1).toInt() - 1;
+            const int sterkte = qRound(t.RegelResultaten[r].Punten[2].Y * 100);
+            QVERIFY2(tip.contains(QStringLiteral("sterkte %1").arg(sterkte)), qPrintable(tip));
+            const QStringList bepalend = Genoemd(tip, QStringLiteral("bepaald door "));
+            QVERIFY2(!bepalend.isEmpty(), qPrintable(tip));
+            for (const QString& term : bepalend)
+                QCOMPARE(GraadVan(v.model, term, waarden), sterkte);
+        }
+        QVERIFY(v.Label("RegelsDieVurenLabel")->toolTip().isEmpty());
+    }
+
+    void geenGevuurdeRegelNoemtPerRegelEenVoorwaardeVanNul() {
+        Venster v(AlleenNat());
+        v.form->show();
+        v.Evalueer();
+        QLabel* label = v.Label("RegelsDieVurenLabel");
+        QCOMPARE(label->text(), QStringLiteral("Er heeft geen regel gevuurd"));
+        const QString tip = ToolTipBij(label, label->rect().center());
+        QCOMPARE(tip, label->toolTip());
+        const QStringList regels = tip.split('\n');
+        QCOMPARE(regels.size(), v.model.AantalRegels);
+        for (int r = 0; r < regels.size(); ++r) {
+            QVERIFY2(regels[r].startsWith(QStringLiteral("Regel %1 : ").arg(r + 1)),
+                     qPrintable(regels[r]));
+            const QString nul = regels[r].endsWith(QStringLiteral(" zijn 0"))
+                                    ? QStringLiteral(" zijn 0")
+                                    : QStringLiteral(" is 0");
+            const QStringList genoemd = Genoemd(regels[r], QStringLiteral("vuurt niet: "), nul);
+            QVERIFY2(!genoemd.isEmpty(), qPrintable(regels[r]));
+            for (const QString& term : genoemd) QCOMPARE(GraadVan(v.model, term, {0, 0}), 0);
+        }
+        // A later evaluation where rules fire does not keep the explanation of none.
+        v.Spin(2)->setValue(90);
+        v.Evalueer();
+        QCOMPARE(label->text(), QStringLiteral("De volgende regels hebben gevuurd :"));
+        QVERIFY(label->toolTip().isEmpty());
     }
 };
 

@@ -3,13 +3,13 @@
 // pictures its start.
 #pragma once
 
-#include "app/Basis.h"
-#include "app/Bestandsbeheer.h"
+#include "app/BasisForm.h"
+#include "bestand/Bestandsbeheer.h"
 #include "model/Model.h"
 #include "platform/QtDialogen.h"
 
 class TWerkbank {
-public:
+  public:
     TWerkbank() = default;
     TWerkbank(const TWerkbank&) = delete;
     TWerkbank& operator=(const TWerkbank&) = delete;

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Schrijven.h"
 #include "bench/BenchGegevens.h"
+#include "bestand/Schrijven.h"
 #include "inference/Voorbereid.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "inference/Inferentie.h"
+#include "inference/InferentieForm.h"
 #include "model/Bestand.h"
 #include "platform/SpinEdit.h"
 

@@ -4,8 +4,8 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "app/Bestandsbeheer.h"
-#include "membership/Lidmaatschap.h"
+#include "bestand/Bestandsbeheer.h"
+#include "membership/LidmaatschapForm.h"
 #include "platform/QtDialogen.h"
 #include "support/MaakModel.h"
 

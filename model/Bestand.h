@@ -1,10 +1,14 @@
 // The project text: one line of comma-separated integers and names (the ".FLB" format).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "model/Model.h"
+
+// Project texts are a few kilobytes; anything far larger is not a project file.
+constexpr std::size_t MaxBestandsgrootte = 1 << 20;
 
 // The model as project text, byte for byte as the format prescribes (no line end).
 std::string SchrijfBestand(const TFuzzyModel& model);

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "app/Bestandsbeheer.h"
-#include "rules/Regels.h"
+#include "bestand/Bestandsbeheer.h"
+#include "rules/RegelsForm.h"
 #include "support/MaakModel.h"
 
 namespace {

@@ -41,8 +41,12 @@ TEST(Uitleg, HerbouwtDeUitkomstVanDeMotorTotOpDeBit) {
             ASSERT_EQ(ru.Gevuurd, t.RegelResultaten[r].Gevuurd);
             ASSERT_EQ(std::memcmp(ru.Punten, t.RegelResultaten[r].Punten, sizeof ru.Punten), 0);
             // The strength the explanation states is the one the engine cut the set at.
-            if (ru.Gevuurd) ASSERT_EQ(ru.Punten[2].Y, ru.Sterkte * 0.01);
-            if (ru.HeeftConclusie) ASSERT_EQ(ru.Gevuurd, ru.Sterkte > 0);
+            if (ru.Gevuurd) {
+                ASSERT_EQ(ru.Punten[2].Y, ru.Sterkte * 0.01);
+            }
+            if (ru.HeeftConclusie) {
+                ASSERT_EQ(ru.Gevuurd, ru.Sterkte > 0);
+            }
         }
     }
     EXPECT_GT(gevuurd, 3000);  // the comparison is not vacuous

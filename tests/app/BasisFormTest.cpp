@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/Basis.h"
+#include "app/BasisForm.h"
 #include "model/Bestand.h"
 #include "platform/QtDialogen.h"
 #include "support/GescripteDialogen.h"

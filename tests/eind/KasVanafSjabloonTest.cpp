@@ -23,15 +23,15 @@
 #include <functional>
 #include <memory>
 
-#include "app/Basis.h"
-#include "app/Bestandsbeheer.h"
+#include "app/BasisForm.h"
+#include "bestand/Bestandsbeheer.h"
 #include "inference/Evaluatie.h"
-#include "inference/Inferentie.h"
-#include "membership/Lidmaatschap.h"
+#include "inference/InferentieForm.h"
+#include "membership/LidmaatschapForm.h"
 #include "model/Bestand.h"
 #include "platform/Tekens.h"
 #include "rules/RegelTekst.h"
-#include "rules/Regels.h"
+#include "rules/RegelsForm.h"
 #include "support/GescripteDialogen.h"
 #include "support/Werkmap.h"
 

@@ -110,10 +110,28 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    3,
                    {OnderMin, BonderA, BboveC}},
-        TPuntGeval{
-            "UitVolgordeTweeMeldingen", 0, 10, 5, 5, 12, 11, TLabelPunt::C, 13, 12, {BovenMax, CboveD}},
-        TPuntGeval{
-            "UitVolgordeGeldigeStapBlijftGeweigerd", 0, 10, 0, 7, 5, 9, TLabelPunt::B, 6, 7, {BboveC}}),
+        TPuntGeval{"UitVolgordeTweeMeldingen",
+                   0,
+                   10,
+                   5,
+                   5,
+                   12,
+                   11,
+                   TLabelPunt::C,
+                   13,
+                   12,
+                   {BovenMax, CboveD}},
+        TPuntGeval{"UitVolgordeGeldigeStapBlijftGeweigerd",
+                   0,
+                   10,
+                   0,
+                   7,
+                   5,
+                   9,
+                   TLabelPunt::B,
+                   6,
+                   7,
+                   {BboveC}}),
     [](const auto& info) { return std::string(info.param.omschrijving); });
 
 TEST(HernoemLabelTest, PuntenBlijven) {

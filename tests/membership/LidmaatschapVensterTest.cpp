@@ -20,8 +20,8 @@
 #include <QValueAxis>
 #include <memory>
 
-#include "app/Bestandsbeheer.h"
-#include "membership/Lidmaatschap.h"
+#include "bestand/Bestandsbeheer.h"
+#include "membership/LidmaatschapForm.h"
 #include "model/Bestand.h"
 #include "platform/QtDialogen.h"
 #include "platform/Tekens.h"

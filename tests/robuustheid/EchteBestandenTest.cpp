@@ -16,7 +16,7 @@
 #include <functional>
 #include <string>
 
-#include "app/Bestandsbeheer.h"
+#include "bestand/Bestandsbeheer.h"
 #include "model/Bestand.h"
 #include "support/GescripteDialogen.h"
 #include "support/Kindproces.h"
@@ -506,7 +506,7 @@ TEST_F(EchteBestanden, AFileThatCannotBeReadEndsNothing) {
                    [&](TSessie& s) {
                        fs::rename(fs::path(bestaand).parent_path(), werkmap.Bestand("elders"));
                        s.d.antwoorden.push_back(Antwoord::Nee);
-                       return s.b.WijzigingenOpslaanBijSluiten();
+                       return s.b.MagEditorSluiten();
                    },
                    "melding: " + OpenFout + "Map bestaat niet\n"},
              Geval{"templateGoneOnNew",

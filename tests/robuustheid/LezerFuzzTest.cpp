@@ -9,7 +9,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "app/Bestandsbeheer.h"
+#include "bestand/Bestandsbeheer.h"
 #include "robuustheid/Controle.h"
 #include "robuustheid/Mutaties.h"
 #include "support/GescripteDialogen.h"

@@ -21,7 +21,7 @@
 #include <functional>
 #include <sstream>
 
-#include "app/Bestandsbeheer.h"
+#include "bestand/Bestandsbeheer.h"
 #include "model/Bestand.h"
 #include "support/GescripteDialogen.h"
 #include "support/Kindproces.h"

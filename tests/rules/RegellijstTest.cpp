@@ -96,8 +96,9 @@ TEST_P(Lijstcommando, VoorEnNa) {
     const TFuzzyModel begin = model;
     TRegelEditor editor;
     Activeren(editor, model);
-    if (g.gekozen >= 1)
+    if (g.gekozen >= 1) {
         ASSERT_EQ(RegelKiezen(editor, model, g.gekozen - 1).uitkomst, Uitkomst::Gewijzigd);
+    }
     Samenstellen(editor, model);
 
     EXPECT_EQ(g.commando(editor, model).uitkomst, g.uitkomst);

@@ -11,11 +11,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/Basis.h"
-#include "app/Bestandsbeheer.h"
+#include "app/BasisForm.h"
+#include "bestand/Bestandsbeheer.h"
 #include "model/Bestand.h"
 #include "rules/RegelTekst.h"
-#include "rules/Regels.h"
+#include "rules/RegelsForm.h"
 #include "support/GescripteDialogen.h"
 #include "support/MaakModel.h"
 

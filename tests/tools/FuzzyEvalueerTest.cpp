@@ -2,6 +2,7 @@
 // bad input with its message and exit status. The expected outcomes were worked out by hand from
 // the trapezoids (see the comments at each case).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -298,6 +299,8 @@ TEST_P(Fout, MeldingEnCode) {
     Schrijf(map_ / "zonderoutput.FLB", "0,1,0,0,0,0,1,Temp,0,0,40,0,0");
     Schrijf(map_ / "groot.FLB", std::string((1 << 20) + 1, '0'));
     fs::create_directories(map_ / "map.FLB");
+    // Nobody writes this pipe: opening it must not wait.
+    ASSERT_EQ(::mkfifo((map_ / "pijp.FLB").c_str(), 0600), 0);
     std::vector<std::string> args;
     for (std::string a : g.args) {
         if (const auto p = a.find('@'); p != std::string::npos) a.replace(p, 1, map_.string());
@@ -319,13 +322,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {"@/nergens.FLB"},
                    "",
                    1,
-                   "bestand '@/nergens.FLB' kan niet worden geopend: het bestaat niet",
+                   "bestand '@/nergens.FLB' kan niet worden geopend: bestand bestaat niet",
                    ""},
         TFoutGeval{"map",
                    {"@/map.FLB"},
                    "",
                    1,
-                   "bestand '@/map.FLB' kan niet worden gelezen: het is een map",
+                   "bestand '@/map.FLB' kan niet worden geopend: is een map",
+                   ""},
+        TFoutGeval{"pijp",
+                   {"@/pijp.FLB"},
+                   "",
+                   1,
+                   "bestand '@/pijp.FLB' kan niet worden geopend: geen gewoon bestand",
                    ""},
         TFoutGeval{"rommel",
                    {"@/rommel.FLB"},
@@ -555,7 +564,9 @@ TEST_F(Proces, BeschadigdeBestandenLatenHetNietVallen) {
         ASSERT_TRUE(a.code == 0 || a.code == 1 || a.code == 2) << a.code << " on: " << s;
         if (a.code == 1) ++geweigerd;
         if (a.code == 0) ++geevalueerd;
-        if (a.code != 0) EXPECT_EQ(a.fout.rfind("fuzzy-evalueer: ", 0), 0u) << a.fout;
+        if (a.code != 0) {
+            EXPECT_EQ(a.fout.rfind("fuzzy-evalueer: ", 0), 0u) << a.fout;
+        }
     }
     EXPECT_GT(geweigerd, 0);
     EXPECT_GT(geevalueerd, 0);

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "inference/Evaluatie.h"
-#include "inference/Inferentie.h"
+#include "inference/InferentieForm.h"
 #include "support/MaakModel.h"
 
 namespace {

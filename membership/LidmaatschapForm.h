@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "app/Bestandsbeheer.h"
+#include "bestand/Bestandsbeheer.h"
 #include "membership/Labels.h"
 #include "model/Model.h"
 #include "model/Resultaat.h"

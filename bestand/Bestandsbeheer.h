@@ -7,14 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "app/Schrijven.h"
+#include "bestand/Schrijven.h"
 #include "model/Model.h"
 #include "platform/Dialogen.h"
 
 enum class Opslag { Opgeslagen, Geannuleerd, Mislukt };
-
-// Project texts are a few kilobytes; anything far larger is not a project file.
-constexpr std::size_t MaxBestandsgrootte = 1 << 20;
 
 class TBestandsbeheer {
   public:
@@ -32,8 +29,10 @@ class TBestandsbeheer {
     // Both return true when the file was read into the model.
     bool DefaultBestandOpenen();
     bool BestandOpenen(bool Herladen);
-    // The editors' "Wijzigingen opslaan ?" on closing: true when the editor may close.
-    bool WijzigingenOpslaanBijSluiten();
+    // The one way an editor closes: true when it may. Unless the program is ending, asks
+    // "Wijzigingen opslaan ?": Ja saves (a failed save keeps the editor open), Nee reads the
+    // current file or the template again so the changes are gone, Annuleren keeps it open.
+    bool MagEditorSluiten();
 
     const std::string& HuidigBestand() const { return HuidigBestand_; }
     const std::string& SjabloonBestand() const { return SjabloonBestand_; }

@@ -1,4 +1,4 @@
-#include "app/Schrijven.h"
+#include "bestand/Schrijven.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "inference/Inferentie.h"
+#include "inference/InferentieForm.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -15,12 +15,12 @@
 #include <QSignalBlocker>
 #include <QValueAxis>
 
+#include "inference/Verslag.h"
 #include "platform/Grafiek.h"
 #include "platform/Keuzerondje.h"
 #include "platform/SpinEdit.h"
 #include "platform/Tekens.h"
 #include "platform/Vensterbouw.h"
-#include "rules/RegelTekst.h"
 
 namespace {
 
@@ -260,7 +260,7 @@ void TInferentieForm::OutputButtonClick() {
     FuzzificeerInputs(model_, Toestand_);
     EvalueerRegels(model_, Toestand_);
     if (Toestand_.ErIsGevuurd) {
-        ZetLabelTekst(RegelsDieVurenLabel, QStringLiteral("De volgende regels hebben gevuurd :"));
+        ZetLabelTekst(RegelsDieVurenLabel, NaarQString(RegelsGevuurdTekst));
         RegelsDieVurenLabel->show();
         OutputRegelsListBox->show();
         VulRegelsLijst();
@@ -272,7 +272,7 @@ void TInferentieForm::OutputButtonClick() {
         TotaleOutputChart->show();
         ToonTotaleOutput();
     } else {
-        ZetLabelTekst(RegelsDieVurenLabel, QStringLiteral("Er heeft geen regel gevuurd"));
+        ZetLabelTekst(RegelsDieVurenLabel, NaarQString(GeenRegelGevuurdTekst));
         RegelsDieVurenLabel->show();
     }
 }
@@ -298,9 +298,7 @@ void TInferentieForm::VulRegelsLijst() {
     int k = 0;
     for (int r = 0; r < model_.AantalRegels && r < MaxRegels; ++r) {
         if (!Toestand_.RegelResultaten[r].Gevuurd) continue;
-        auto* regel =
-            new QListWidgetItem(QStringLiteral("Regel ") + QString::number(r + 1) +
-                                QStringLiteral(" : ") + NaarQString(RegelTekst(model_, r)));
+        auto* regel = new QListWidgetItem(NaarQString(GevuurdeRegelTekst(model_, r)));
         regel->setSizeHint(QSize(
             OutputRegelsListBox->fontMetrics().horizontalAdvance(regel->text()) + 8, RegelHoogte));
         OutputRegelsListBox->addItem(regel);
@@ -351,9 +349,7 @@ void TInferentieForm::ToonTotaleOutput() {
     }
 
     const std::int32_t u = BerekenUitkomst(model_, Toestand_);
-    ZetLabelTekst(OutputLabel, QStringLiteral("Uitkomst van variabele ") +
-                                   (uit ? NaarQString(uit->Naam) : QString()) +
-                                   QStringLiteral(" :"));
+    ZetLabelTekst(OutputLabel, NaarQString(UitkomstTekst(model_, o)));
     OutputLabel->show();
     UitkomstEdit->setText(QString::number(u));
     UitkomstEdit->show();

@@ -4,7 +4,7 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "app/Bestandsbeheer.h"
+#include "bestand/Bestandsbeheer.h"
 #include "model/Model.h"
 #include "platform/Dialogen.h"
 

@@ -1,4 +1,4 @@
-#include "app/Bestandsbeheer.h"
+#include "bestand/Bestandsbeheer.h"
 
 #include <unistd.h>
 
@@ -198,7 +198,8 @@ bool TBestandsbeheer::FormCloseQuery() {
     return false;
 }
 
-bool TBestandsbeheer::WijzigingenOpslaanBijSluiten() {
+bool TBestandsbeheer::MagEditorSluiten() {
+    if (beeindigd_) return true;
     switch (dialogen_.Vraag(WijzigingenTekst)) {
         case Antwoord::Ja:
             return BestandOpslaanClick() != Opslag::Mislukt;

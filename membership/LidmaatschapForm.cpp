@@ -1,4 +1,4 @@
-#include "membership/Lidmaatschap.h"
+#include "membership/LidmaatschapForm.h"
 
 #include <QChart>
 #include <QChartView>
@@ -477,10 +477,7 @@ void TLidmaatschapForm::D_CSpinEditChange(int waarde) {
 
 void TLidmaatschapForm::OKEnAfsluitenButtonClick() { close(); }
 
-bool TLidmaatschapForm::FormCloseQuery() {
-    if (bestanden_.Beeindigd()) return true;
-    return bestanden_.WijzigingenOpslaanBijSluiten();
-}
+bool TLidmaatschapForm::FormCloseQuery() { return bestanden_.MagEditorSluiten(); }
 
 // QDialog's Escape key and close box both end in reject() and so in done(); the OK button
 // closes, which rejects as well.

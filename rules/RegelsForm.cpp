@@ -1,4 +1,4 @@
-#include "rules/Regels.h"
+#include "rules/RegelsForm.h"
 
 #include <QComboBox>
 #include <QIcon>
@@ -260,10 +260,7 @@ void TRegelsForm::FormActivate() {
     Spiegel();
 }
 
-bool TRegelsForm::FormCloseQuery() {
-    if (bestanden_.Beeindigd()) return true;
-    return bestanden_.WijzigingenOpslaanBijSluiten();
-}
+bool TRegelsForm::FormCloseQuery() { return bestanden_.MagEditorSluiten(); }
 
 void TRegelsForm::reject() {
     if (FormCloseQuery()) QDialog::reject();

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "app/Bestandsbeheer.h"
+#include "bestand/Bestandsbeheer.h"
 #include "model/Model.h"
 #include "model/Resultaat.h"
 #include "platform/Dialogen.h"

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "app/Bestandsbeheer.h"
+#include "bestand/Bestandsbeheer.h"
 #include "model/Bestand.h"
 #include "support/GescripteDialogen.h"
 #include "support/MaakModel.h"
@@ -359,7 +359,7 @@ TEST_F(Bestandscommandos, EditorCloseNoRereadsWhatIsStored) {
     StartMet(map.Bestand("oven.FLB"));
     model.AantalRegels = 0;
     dialogen.antwoorden.push_back(Antwoord::Nee);
-    EXPECT_TRUE(bestanden.WijzigingenOpslaanBijSluiten());
+    EXPECT_TRUE(bestanden.MagEditorSluiten());
     EXPECT_EQ(dialogen.vragen, std::vector<std::string>{"Wijzigingen opslaan ?"});
     EXPECT_EQ(SchrijfBestand(model), Oven);
     EXPECT_EQ(bestanden.HuidigBestand(), map.Bestand("oven.FLB"));
@@ -385,7 +385,7 @@ TEST_F(Bestandscommandos, EditorCloseAnswers) {
         const TFuzzyModel gewijzigd = m;
         d.antwoorden.push_back(g.antwoord);
         if (g.antwoord == Antwoord::Ja) d.opTeSlaan.push_back(map.Bestand("e.FLB"));
-        EXPECT_EQ(b.WijzigingenOpslaanBijSluiten(), g.magSluiten);
+        EXPECT_EQ(b.MagEditorSluiten(), g.magSluiten);
         EXPECT_EQ(std::filesystem::exists("e.FLB"), g.opgeslagen);
         if (g.antwoord == Antwoord::Nee)
             EXPECT_EQ(SchrijfBestand(m), Sjabloon);

@@ -1,4 +1,4 @@
-#include "app/Basis.h"
+#include "app/BasisForm.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "analysis/AnalyseForm.h"
-#include "inference/Inferentie.h"
-#include "membership/Lidmaatschap.h"
-#include "rules/Regels.h"
+#include "inference/InferentieForm.h"
+#include "membership/LidmaatschapForm.h"
+#include "rules/RegelsForm.h"
 
 TBasisForm::TBasisForm(TFuzzyModel& model, TBestandsbeheer& bestanden, TDialogen& dialogen)
     : QMainWindow(nullptr), model_(model), bestanden_(bestanden), dialogen_(dialogen) {

@@ -1,0 +1,321 @@
+// The FLL, FIS and FCL exports: the same variables, trapezoids and rules for tools that sample
+// the output range. What the workbench reads from a label on whole inputs is kept: a vertical
+// left flank has degree 0 at A here, and a label with four equal points is 0 everywhere.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "export/Export.h"
+#include "export/Namen.h"
+#include "export/Regelaar.h"
+
+namespace {
+
+enum class TSoort { Fll, Fis, Fcl };
+
+const char* Formaatnaam(TSoort soort) {
+    return soort == TSoort::Fll ? "FLL" : soort == TSoort::Fis ? "FIS" : "FCL";
+}
+
+// A whole number or a whole number and a half, from twice its value.
+std::string Half(std::int64_t dubbel) {
+    if (dubbel % 2 == 0) return std::to_string(dubbel / 2);
+    const std::int64_t heel = dubbel / 2;  // toward zero
+    return (dubbel < 0 && heel == 0 ? "-0" : std::to_string(heel)) + ".5";
+}
+
+// The trapezoid as the other tools read it. Their left foot is closed where the workbench's is
+// open, so a vertical left flank moves its top half a step to the right; four equal points then
+// also give 0 everywhere, as here.
+std::string Trapezium(const TExportLabel& l, const char* scheiding) {
+    const std::int64_t b2 = l.A == l.B ? 2 * std::int64_t{l.A} + 1 : 2 * std::int64_t{l.B};
+    return std::to_string(l.A) + scheiding + Half(b2) + scheiding + std::to_string(l.C) +
+           scheiding + std::to_string(l.D);
+}
+
+// The same as a point list. fuzzylite takes the value of the last point beyond it, which would
+// make a vertical right flank 0 at D: its foot moves half a step to the right.
+std::string Punten(const TExportLabel& l) {
+    auto punt = [](const std::string& x, int y) {
+        return "(" + x + ", " + std::to_string(y) + ")";
+    };
+    if (l.A == l.B && l.B == l.C && l.C == l.D)
+        return punt(std::to_string(l.A), 0) + " " + punt(std::to_string(l.A), 0);
+    const std::int64_t d2 = l.C == l.D ? 2 * std::int64_t{l.D} + 1 : 2 * std::int64_t{l.D};
+    return punt(std::to_string(l.A), 0) + " " + punt(std::to_string(l.B), 1) + " " +
+           punt(std::to_string(l.C), 1) + " " + punt(Half(d2), 0);
+}
+
+std::string Regelvrij(const std::string& tekst) {
+    std::string uit = tekst;
+    for (char& c : uit)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    return uit;
+}
+
+struct TNamen {
+    std::string engine;
+    std::vector<std::string> variabele;
+    std::vector<std::vector<std::string>> label;
+};
+
+TNamen Namen(const TRegelaar& r) {
+    TNamen n;
+    n.engine = r.project.empty() ? "regelaar" : Identificator(r.project, 'p', true);
+    TNaamruimte variabelen(GereserveerdeWoorden());
+    for (const TExportVariabele& v : r.variabelen) {
+        n.variabele.push_back(variabelen.Uniek(Identificator(v.naam, 'v', true)));
+        TNaamruimte labels(GereserveerdeWoorden());
+        n.label.emplace_back();
+        for (const TExportLabel& l : v.labels)
+            n.label.back().push_back(labels.Uniek(Identificator(l.naam, 'l', true)));
+    }
+    return n;
+}
+
+std::string Kop(const TRegelaar& r, TSoort soort, const std::string& commentaar) {
+    const char* tool = soort == TSoort::Fis ? "Een programma dat FIS leest" : "fuzzylite";
+    const std::string project =
+        r.project.empty() ? "een project zonder naam" : "project \"" + Regelvrij(r.project) + "\"";
+    const std::vector<std::string> regels = {
+        std::string("Geexporteerd door Fuzzy Werkbank uit ") + project + ", als " +
+            Formaatnaam(soort) + ".",
+        "Dezelfde variabelen, trapezia en regels; EN en de implicatie als minimum, de",
+        "aggregatie als maximum. De werkbank berekent de uitkomst op de hoekpunten van de",
+        "afgesneden trapezia; " + std::string(tool) +
+            " bemonstert het uitvoerbereik, dus de uitkomsten",
+        "wijken af (fuzzylite op de meegeleverde voorbeelden: zie docs/export.md). De werkbank",
+        "rekent graden in hele procenten, naar beneden afgerond: met een flank breder dan 100",
+        "heeft een hele invoer vlak bij de voet hier graad 0 en daar een kleine graad.",
+        "Een verticale linkerflank (A = B) staat hier als A, A + 0.5, zodat de graad op A 0",
+        "blijft, zoals in de werkbank."};
+    std::string kop;
+    for (const std::string& regel : regels) kop += commentaar + " " + regel + "\n";
+    return kop;
+}
+
+// The rules the other formats can hold, or why not. Rules that can never fire are left out: they
+// add nothing to either outcome.
+bool Controleer(const TRegelaar& r, TSoort soort, std::string& melding) {
+    const std::string formaat = Formaatnaam(soort);
+    if (r.inputs.empty()) {
+        melding = "Het model heeft geen inputvariabelen; " + formaat +
+                  " kan een regelaar zonder invoer niet uitdrukken.";
+        return false;
+    }
+    for (const TExportRegel& regel : r.regels) {
+        if (!TRegelaar::KanVuren(regel)) continue;
+        const std::string nr = "Regel " + std::to_string(regel.nummer);
+        if (regel.conclusieVariabele != r.output) {
+            melding = nr + " concludeert niet over de outputvariabele; " + formaat +
+                      " kan dat niet uitdrukken.";
+            return false;
+        }
+        if (soort != TSoort::Fis) continue;
+        if (regel.condities.empty()) {
+            melding = nr +
+                      " heeft geen condities; FIS kan een regel die altijd vuurt niet "
+                      "uitdrukken.";
+            return false;
+        }
+        for (std::size_t i = 0; i < regel.condities.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if (regel.condities[i].invoer == regel.condities[j].invoer &&
+                    regel.condities[i].label != regel.condities[j].label) {
+                    melding = nr +
+                              " noemt een inputvariabele twee keer met verschillende "
+                              "labels; FIS kan dat niet uitdrukken.";
+                    return false;
+                }
+    }
+    return true;
+}
+
+std::string Weggelaten(const TExportRegel& regel) {
+    return "Regel " + std::to_string(regel.nummer) + " (" + Regelvrij(regel.tekst) +
+           ") vuurt nooit en is weggelaten.";
+}
+
+std::string Antecedent(const TRegelaar& r, const TNamen& n, const TExportRegel& regel) {
+    std::string a;
+    if (regel.condities.empty())
+        return n.variabele[static_cast<std::size_t>(r.inputs[0])] + " is any";
+    for (const TExportConditie& c : regel.condities) {
+        const auto v = static_cast<std::size_t>(r.inputs[static_cast<std::size_t>(c.invoer)]);
+        if (!a.empty()) a += " and ";
+        a += n.variabele[v] + " is " + n.label[v][static_cast<std::size_t>(c.label)];
+    }
+    return a;
+}
+
+std::string Consequent(const TRegelaar& r, const TNamen& n, const TExportRegel& regel) {
+    const auto o = static_cast<std::size_t>(r.output);
+    return n.variabele[o] + " is " + n.label[o][static_cast<std::size_t>(regel.conclusieLabel)];
+}
+
+std::string Fll(const TRegelaar& r) {
+    const TNamen n = Namen(r);
+    std::string t = Kop(r, TSoort::Fll, "#");
+    t += "Engine: " + n.engine + "\n";
+    for (const int v : r.inputs) {
+        const TExportVariabele& var = r.variabelen[static_cast<std::size_t>(v)];
+        t += "InputVariable: " + n.variabele[static_cast<std::size_t>(v)] +
+             "\n  enabled: true\n  range: " + std::to_string(var.Min) + " " +
+             std::to_string(var.Max) + "\n  lock-range: false\n";
+        for (std::size_t j = 0; j < var.labels.size(); ++j)
+            t += "  term: " + n.label[static_cast<std::size_t>(v)][j] + " Trapezoid " +
+                 Trapezium(var.labels[j], " ") + "\n";
+    }
+    const auto o = static_cast<std::size_t>(r.output);
+    const TExportVariabele& uit = r.variabelen[o];
+    t += "OutputVariable: " + n.variabele[o] +
+         "\n  enabled: true\n  range: " + std::to_string(uit.Min) + " " + std::to_string(uit.Max) +
+         "\n  lock-range: false\n  aggregation: Maximum\n  defuzzifier: " +
+         (r.methode == 1 ? "Centroid 100" : "MeanOfMaximum 100") +
+         "\n  default: nan\n  lock-previous: false\n";
+    for (std::size_t j = 0; j < uit.labels.size(); ++j)
+        t += "  term: " + n.label[o][j] + " Trapezoid " + Trapezium(uit.labels[j], " ") + "\n";
+    t += "RuleBlock: regels\n  enabled: true\n  conjunction: Minimum\n  disjunction: Maximum\n"
+         "  implication: Minimum\n  activation: General\n";
+    for (const TExportRegel& regel : r.regels) {
+        if (TRegelaar::KanVuren(regel))
+            t +=
+                "  rule: if " + Antecedent(r, n, regel) + " then " + Consequent(r, n, regel) + "\n";
+        else
+            t += "  # " + Weggelaten(regel) + "\n";
+    }
+    return t;
+}
+
+std::string Fis(const TRegelaar& r) {
+    const TNamen n = Namen(r);
+    std::vector<const TExportRegel*> regels;
+    for (const TExportRegel& regel : r.regels)
+        if (TRegelaar::KanVuren(regel)) regels.push_back(&regel);
+    std::string t = Kop(r, TSoort::Fis, "%");
+    for (const TExportRegel& regel : r.regels)
+        if (!TRegelaar::KanVuren(regel)) t += "% " + Weggelaten(regel) + "\n";
+    t += "\n[System]\nName='" + n.engine +
+         "'\nType='mamdani'\nVersion=2.0\nNumInputs=" + std::to_string(r.inputs.size()) +
+         "\nNumOutputs=1\nNumRules=" + std::to_string(regels.size()) +
+         "\nAndMethod='min'\nOrMethod='max'\nImpMethod='min'\nAggMethod='max'\nDefuzzMethod='" +
+         (r.methode == 1 ? "centroid" : "mom") + "'\n";
+    auto variabele = [&](const std::string& kop, int v) {
+        const TExportVariabele& var = r.variabelen[static_cast<std::size_t>(v)];
+        std::string s = "\n[" + kop + "]\nName='" + n.variabele[static_cast<std::size_t>(v)] +
+                        "'\nRange=[" + std::to_string(var.Min) + " " + std::to_string(var.Max) +
+                        "]\nNumMFs=" + std::to_string(var.labels.size()) + "\n";
+        for (std::size_t j = 0; j < var.labels.size(); ++j)
+            s += "MF" + std::to_string(j + 1) + "='" + n.label[static_cast<std::size_t>(v)][j] +
+                 "':'trapmf',[" + Trapezium(var.labels[j], " ") + "]\n";
+        return s;
+    };
+    for (std::size_t k = 0; k < r.inputs.size(); ++k)
+        t += variabele("Input" + std::to_string(k + 1), r.inputs[k]);
+    t += variabele("Output1", r.output);
+    t += "\n[Rules]\n";
+    for (const TExportRegel* regel : regels) {
+        std::vector<int> index(r.inputs.size(), 0);
+        for (const TExportConditie& c : regel->condities)
+            index[static_cast<std::size_t>(c.invoer)] = c.label + 1;
+        std::string s;
+        for (const int i : index) {
+            if (!s.empty()) s += ' ';
+            s += std::to_string(i);
+        }
+        t += s + ", " + std::to_string(regel->conclusieLabel + 1) + " (1) : 1\n";
+    }
+    return t;
+}
+
+std::string Fcl(const TRegelaar& r) {
+    const TNamen n = Namen(r);
+    std::string t = Kop(r, TSoort::Fcl, "//");
+    t += "\nFUNCTION_BLOCK " + n.engine + "\n\nVAR_INPUT\n";
+    for (const int v : r.inputs)
+        t += "    " + n.variabele[static_cast<std::size_t>(v)] + " : REAL;\n";
+    const auto o = static_cast<std::size_t>(r.output);
+    t += "END_VAR\n\nVAR_OUTPUT\n    " + n.variabele[o] + " : REAL;\nEND_VAR\n";
+    for (const int v : r.inputs) {
+        const TExportVariabele& var = r.variabelen[static_cast<std::size_t>(v)];
+        t += "\nFUZZIFY " + n.variabele[static_cast<std::size_t>(v)] + "\n    RANGE := (" +
+             std::to_string(var.Min) + " .. " + std::to_string(var.Max) + ");\n";
+        for (std::size_t j = 0; j < var.labels.size(); ++j)
+            t += "    TERM " + n.label[static_cast<std::size_t>(v)][j] +
+                 " := " + Punten(var.labels[j]) + ";\n";
+        t += "END_FUZZIFY\n";
+    }
+    const TExportVariabele& uit = r.variabelen[o];
+    t += "\nDEFUZZIFY " + n.variabele[o] + "\n    RANGE := (" + std::to_string(uit.Min) + " .. " +
+         std::to_string(uit.Max) + ");\n";
+    for (std::size_t j = 0; j < uit.labels.size(); ++j)
+        t += "    TERM " + n.label[o][j] + " := " + Punten(uit.labels[j]) + ";\n";
+    t += std::string("    METHOD : ") + (r.methode == 1 ? "COG" : "MM") +
+         ";\n    ACCU : MAX;\n    DEFAULT := nan;\nEND_DEFUZZIFY\n\nRULEBLOCK regels\n"
+         "    AND : MIN;\n    OR : MAX;\n    ACT : MIN;\n";
+    for (const TExportRegel& regel : r.regels) {
+        if (TRegelaar::KanVuren(regel))
+            t += "    RULE " + std::to_string(regel.nummer) + " : if " + Antecedent(r, n, regel) +
+                 " then " + Consequent(r, n, regel) + ";\n";
+        else
+            t += "    // " + Weggelaten(regel) + "\n";
+    }
+    t += "END_RULEBLOCK\n\nEND_FUNCTION_BLOCK\n";
+    return t;
+}
+
+TExport Ander(const TFuzzyModel& model, std::string_view project, TSoort soort) {
+    TRegelaar r;
+    std::string melding;
+    if (!MaakRegelaar(model, project, r, melding) || !Controleer(r, soort, melding))
+        return {false, {}, melding};
+    return {true, soort == TSoort::Fll ? Fll(r) : soort == TSoort::Fis ? Fis(r) : Fcl(r), {}};
+}
+
+}  // namespace
+
+TExport ExporteerFll(const TFuzzyModel& model, std::string_view project) {
+    return Ander(model, project, TSoort::Fll);
+}
+TExport ExporteerFis(const TFuzzyModel& model, std::string_view project) {
+    return Ander(model, project, TSoort::Fis);
+}
+TExport ExporteerFcl(const TFuzzyModel& model, std::string_view project) {
+    return Ander(model, project, TSoort::Fcl);
+}
+
+TExport Exporteer(const TFuzzyModel& model, TExportFormaat formaat, std::string_view project) {
+    switch (formaat) {
+        case TExportFormaat::C:
+            return ExporteerC(model, project);
+        case TExportFormaat::Fll:
+            return ExporteerFll(model, project);
+        case TExportFormaat::Fis:
+            return ExporteerFis(model, project);
+        case TExportFormaat::Fcl:
+            return ExporteerFcl(model, project);
+    }
+    return {};
+}
+
+std::optional<TExportFormaat> ExportFormaatVan(std::string_view naam) {
+    if (naam == "c") return TExportFormaat::C;
+    if (naam == "fll") return TExportFormaat::Fll;
+    if (naam == "fis") return TExportFormaat::Fis;
+    if (naam == "fcl") return TExportFormaat::Fcl;
+    return std::nullopt;
+}
+
+const char* ExportExtensie(TExportFormaat formaat) {
+    switch (formaat) {
+        case TExportFormaat::C:
+            return "c";
+        case TExportFormaat::Fll:
+            return "fll";
+        case TExportFormaat::Fis:
+            return "fis";
+        case TExportFormaat::Fcl:
+            return "fcl";
+    }
+    return "";
+}

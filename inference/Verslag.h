@@ -1,0 +1,15 @@
+// The lines in which an evaluation is told to a person, shared by the inference window and the
+// evaluator so that both say the same (Windows-1252, like every text of the core).
+#pragma once
+
+#include <string>
+
+#include "model/Model.h"
+
+extern const char* const RegelsGevuurdTekst;     // "De volgende regels hebben gevuurd :"
+extern const char* const GeenRegelGevuurdTekst;  // "Er heeft geen regel gevuurd"
+
+// "Regel 3 : ALS Temp IS Warm DAN Kachel IS Laag" for rule r (0-based).
+std::string GevuurdeRegelTekst(const TFuzzyModel& model, int r);
+// "Uitkomst van variabele Kachel :" for variable `output`; without a name when output is -1.
+std::string UitkomstTekst(const TFuzzyModel& model, int output);

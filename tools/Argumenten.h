@@ -1,0 +1,26 @@
+// The evaluator's command line: which mode, which file, which method, which input values.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the evaluator does with the project. A new mode adds a value here, its option in
+// ModusOpties (Argumenten.cpp), its lines in Gebruik and a case in main.
+enum class Modus {
+    Hulp,  // --help: the usage text, nothing read
+    Een,   // one evaluation of NAAM=WAARDE arguments
+    Csv,   // --csv: a CSV stream on standard input
+};
+
+struct TArgumenten {
+    Modus modus = Modus::Een;
+    std::string bestand;
+    std::optional<int> methode;             // the defuzzification method code chosen by --methode
+    std::vector<std::string> toewijzingen;  // NAAM=WAARDE, in the order given
+};
+
+extern const char* const Gebruik;
+
+// Stops with FoutInvoer and a message when the command line is wrong.
+TArgumenten LeesArgumenten(int argc, const char* const* argv);

@@ -1,0 +1,85 @@
+#include "tools/Evaluator.h"
+
+#include <charconv>
+#include <cstring>
+#include <optional>
+
+#include "bestand/Schrijven.h"
+#include "model/Bestand.h"
+#include "tools/Cp1252.h"
+#include "tools/Fout.h"
+
+namespace {
+
+// The core's reasons open a line of their own in the workbench; here they follow a colon.
+std::string KleineLetter(std::string reden) {
+    if (!reden.empty() && reden[0] >= 'A' && reden[0] <= 'Z') reden[0] = char(reden[0] - 'A' + 'a');
+    return reden;
+}
+
+}  // namespace
+
+TFuzzyModel LeesProject(const std::string& pad) {
+    std::string tekst, reden;
+    const std::string bestand = "bestand " + Aanhalen(pad);
+    switch (LeesGeheel(pad, tekst, MaxBestandsgrootte, &reden)) {
+        case LeesFout::Open:
+            Stop(FoutBestand, bestand + " kan niet worden geopend: " + KleineLetter(reden));
+        case LeesFout::TeGroot:
+            Stop(FoutBestand,
+                 bestand + " is geweigerd: het is groter dan 1 MiB en dus geen projectbestand");
+        case LeesFout::Geen:
+            break;
+    }
+    TFuzzyModel model{};
+    if (!LeesBestand(model, tekst))
+        Stop(FoutBestand,
+             bestand + " is geweigerd: het volgt het formaat van een projectbestand niet");
+    if (OutputVariabele(model) < 0)
+        Stop(FoutBestand, bestand + " is geweigerd: het model heeft geen outputvariabele");
+    return model;
+}
+
+std::string Naam(const TNaam& naam) { return Cp1252NaarUtf8({naam, strnlen(naam, MaxNaamLengte)}); }
+
+TEvaluator::TEvaluator(const TFuzzyModel& model) : model_(model), toestand_{} {
+    rijen_ = KoppelInputs(model_, toestand_);
+    output_ = OutputVariabele(model_);
+}
+
+int TEvaluator::Rij(std::string_view naam, const std::string& plaats) const {
+    if (const std::optional<std::string> bytes = Utf8NaarCp1252(naam)) {
+        for (int k = 0; k < rijen_; ++k)
+            if (*bytes == Variabele(k).Naam) return k;
+        if (*bytes == model_.VariabeleLijst[output_].Naam)
+            Stop(FoutInvoer, plaats + Aanhalen(naam) +
+                                 " is de outputvariabele; alleen inputvariabelen krijgen een "
+                                 "waarde");
+    }
+    std::string bekend;
+    for (int k = 0; k < rijen_; ++k) bekend += (k ? ", " : "") + Naam(Variabele(k).Naam);
+    Stop(FoutInvoer, plaats + "onbekende inputvariabele " + Aanhalen(naam) +
+                         (rijen_ ? "; de inputvariabelen zijn: " + bekend
+                                 : "; het model heeft geen inputvariabelen"));
+}
+
+std::int32_t TEvaluator::Waarde(int rij, std::string_view tekst, const std::string& plaats) const {
+    std::int32_t waarde = 0;
+    const auto [einde, fout] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), waarde);
+    const std::string naam = Aanhalen(Naam(Variabele(rij).Naam));
+    if (fout == std::errc::result_out_of_range)
+        Stop(FoutInvoer, plaats + "waarde " + Aanhalen(tekst) + " voor variabele " + naam +
+                             " ligt buiten het bereik " + Bereik(rij));
+    if (fout != std::errc{} || einde != tekst.data() + tekst.size() || tekst.empty())
+        Stop(FoutInvoer, plaats + "waarde " + Aanhalen(tekst) + " voor variabele " + naam +
+                             " is geen geheel getal");
+    const TVariabele& v = Variabele(rij);
+    if (waarde < v.Min || waarde > v.Max)
+        Stop(FoutInvoer, plaats + "waarde " + std::to_string(waarde) + " voor variabele " + naam +
+                             " ligt buiten het bereik " + Bereik(rij));
+    return waarde;
+}
+
+std::string TEvaluator::Bereik(int rij) const {
+    return std::to_string(Variabele(rij).Min) + " .. " + std::to_string(Variabele(rij).Max);
+}

@@ -201,18 +201,9 @@ class BasisFormTest : public QObject {
         QCOMPARE(teksten, (QStringList{"Ja", "Nee", "Annuleren"}));
     }
 
-    // Ending the program from inside a modal window: the window closes without its close
-    // question and its exec() returns, so no handler goes on behind it.
-    void endingTheProgramClosesTheModalWindow() {
-        QDialog dialoog;
-        TQtDialogen dialogen;
-        QTimer::singleShot(0, [&dialogen]() { dialogen.Beeindig(); });
-        dialoog.exec();
-        QVERIFY(!dialoog.isVisible());
-    }
-
     // The question before replacing a file without a backup: caption "FUZZY LOGIC", Ja and Nee
-    // only, no icon; Escape counts as Nee.
+    // only, no icon; Escape counts as Nee. (Before the test that ends the program: after that no
+    // modal loop runs any more.)
     void theYesNoQuestionOnRealMessageBoxes() {
         LaadNederlandseVertalingen();
         struct Geval {
@@ -253,6 +244,16 @@ class BasisFormTest : public QObject {
             QCOMPARE(tekst, QStringLiteral("Er kan geen reservekopie van /m/\u00EBn.FLB gemaakt "
                                            "worden (\u00EBn.BAK bestaat al).\r\nToch vervangen ?"));
         }
+    }
+
+    // Ending the program from inside a modal window: the window closes without its close
+    // question and its exec() returns, so no handler goes on behind it.
+    void endingTheProgramClosesTheModalWindow() {
+        QDialog dialoog;
+        TQtDialogen dialogen;
+        QTimer::singleShot(0, [&dialogen]() { dialogen.Beeindig(); });
+        dialoog.exec();
+        QVERIFY(!dialoog.isVisible());
     }
 
     void exitAsksAndCancelKeepsTheWindow() {

@@ -12,10 +12,10 @@ int main(int argc, char** argv) {
     try {
         auto werkbank = std::make_unique<TWerkbank>();
         if (!werkbank->Start()) return 0;
-        app.exec();
+        return app.exec();
     } catch (const std::exception& fout) {
         QMessageBox::critical(nullptr, QStringLiteral("FUZZY LOGIC"),
                               QString::fromUtf8(fout.what()));
+        return 1;
     }
-    return 0;
 }

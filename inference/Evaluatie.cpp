@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
+#include <type_traits>
 
 #if defined(__SSE2__) && !defined(WERKBANK_ZONDER_SIMD)
 #include <emmintrin.h>
@@ -16,6 +18,47 @@
 namespace {
 
 using i64 = std::int64_t;
+
+// Two doubles side by side, so that a point's X and Y are formed in one step.
+typedef double TPaar __attribute__((vector_size(16)));
+
+// What the evaluation of one rule needs, derived from the model.
+struct TVoorbereideRegel {
+    TPaar Punt[4];      // (A, 0), (B, 0), (C, 0), (D, 0) of the conclusion's label
+    TPaar Verschil[3];  // (B - A, 1), (C - B, 1), (D - C, 1), the differences formed whole
+    // The conditions as positions in the table of bound degrees; an unknown condition points at
+    // its 0, a condition the rule lacks at its 100.
+    std::uint8_t Conditie[MaxTermen - 1];
+    bool HeeftConclusie;  // the conclusion names a label of an existing variable
+};
+
+// The state's Voorbereiding (see Evaluatie.h).
+struct TRegelVoorbereiding {
+    std::uint64_t Stempel;  // a fixed mark while the rest is valid; anything else: derive again
+    std::int32_t AantalVariabelen;
+    std::int32_t AantalRegels;
+    std::int32_t AantalRijen;
+    std::int32_t RijVariabele[MaxInputs];
+    // Of the model, as it was: every variable's label count, the labels of the variables that
+    // conclusions name (bit v of Conclusies), and the rules.
+    std::int32_t AantalLabels[MaxVariabelen];
+    std::uint32_t Conclusies;
+    TFuzzyLabel Labels[MaxVariabelen][MaxLabels];
+    TRegel RegelLijst[MaxRegels];
+    TVoorbereideRegel Regels[MaxRegels];
+};
+static_assert(sizeof(TRegelVoorbereiding) <= VoorbereidingGrootte &&
+              alignof(TRegelVoorbereiding) <= 16);
+static_assert(std::is_trivially_copyable_v<TRegelVoorbereiding> &&
+              std::is_trivially_default_constructible_v<TRegelVoorbereiding>);
+
+// The store lives in the state's bytes; a trivial type begins its life in such bytes implicitly.
+TRegelVoorbereiding& Voorbereiding(TInferentieToestand& toestand) {
+    return *std::launder(reinterpret_cast<TRegelVoorbereiding*>(toestand.Voorbereiding));
+}
+const TRegelVoorbereiding& Voorbereiding(const TInferentieToestand& toestand) {
+    return *std::launder(reinterpret_cast<const TRegelVoorbereiding*>(toestand.Voorbereiding));
+}
 
 // Which of the five cases decides, from the comparisons x > A, x > B, x > C, x > D as bits 0..3:
 // the last case that holds overrides the others, so the highest bit set decides. The value is the
@@ -121,7 +164,7 @@ constexpr int Vol = 4 * MaxInputs + 1;  // its entry 100: the place of a conditi
 // The derivation reads the rules, the bindings, every variable's label count and the labels of
 // the variables that conclusions name; exactly these are kept and compared.
 bool VoorbereidingKlopt(const TFuzzyModel& model, const TInferentieToestand& toestand) {
-    const TRegelVoorbereiding& v = toestand.Voorbereiding;
+    const TRegelVoorbereiding& v = Voorbereiding(toestand);
     if (v.Stempel != Geldig || v.AantalVariabelen != model.AantalVariabelen ||
         v.AantalRegels != model.AantalRegels || v.AantalRijen != toestand.AantalRijen)
         return false;
@@ -141,7 +184,7 @@ bool VoorbereidingKlopt(const TFuzzyModel& model, const TInferentieToestand& toe
 }
 
 void BereidVoor(const TFuzzyModel& model, TInferentieToestand& toestand) {
-    TRegelVoorbereiding& v = toestand.Voorbereiding;
+    TRegelVoorbereiding& v = Voorbereiding(toestand);
     v.AantalVariabelen = model.AantalVariabelen;
     v.AantalRegels = model.AantalRegels;
     v.AantalRijen = toestand.AantalRijen;
@@ -291,7 +334,7 @@ void EvalueerRegel(const TFuzzyModel& model, TInferentieToestand& toestand, int 
     std::int32_t graden[32];
     VulGraden(toestand, graden);
     if (r < Begrensd(model.AantalRegels, MaxRegels) &&
-        Evalueer(toestand.Voorbereiding, graden, toestand, r))
+        Evalueer(Voorbereiding(toestand), graden, toestand, r))
         toestand.ErIsGevuurd = true;
 }
 
@@ -303,7 +346,7 @@ void EvalueerRegels(const TFuzzyModel& model, TInferentieToestand& toestand) {
     // The flag is only ever set, so it is set once, after the rules.
     bool gevuurd = false;
     for (int r = 0; r < regels; ++r)
-        gevuurd |= Evalueer(toestand.Voorbereiding, graden, toestand, r);
+        gevuurd |= Evalueer(Voorbereiding(toestand), graden, toestand, r);
     toestand.ErIsGevuurd = toestand.ErIsGevuurd | gevuurd;
 }
 
@@ -320,7 +363,6 @@ std::int32_t BerekenUitkomst(const TFuzzyModel& model, const TInferentieToestand
     const TRegelResultaat* res = toestand.RegelResultaten;
     double q;
     if (model.DefuzzificatieMethode == 1) {
-        // The mean of maxima's sums would not change this outcome, so only these are formed.
         double S1 = 0, S2 = 0;
         for (int r = 0; r < regels; ++r) {
             const TPunt* p = res[r].Punten;
@@ -334,10 +376,8 @@ std::int32_t BerekenUitkomst(const TFuzzyModel& model, const TInferentieToestand
         }
         q = S1 / S2;
     } else {
-        // In one pass, a rule that raises the maximum discards what was summed before it, so what
-        // is left is the sum, in rule order from 0, of P2.X over the rules at the final maximum:
-        // the same additions in the same order as two passes make, one for the maximum and one
-        // for the sum, without a chain of selects from rule to rule.
+        // Two passes: the maximum, then the sum, in rule order from 0, of P2.X over the rules at
+        // that maximum.
         double Mx = 0;
         for (int r = 0; r < regels; ++r) {
             const double mu = res[r].Punten[2].Y * Een[res[r].Gevuurd];

@@ -10,6 +10,3 @@
 QString NaarQString(std::string_view cp1252);
 // nullopt when the text holds a character that Windows-1252 cannot represent.
 std::optional<std::string> NaarCp1252(const QString& tekst);
-// For texts the program itself composed (messages, captions): unrepresentable characters become
-// '?'.
-std::string NaarCp1252OfVraagteken(const QString& tekst);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "analysis/AnalyseForm.h"
+#include "export/ExportCommando.h"
 #include "inference/InferentieForm.h"
 #include "membership/LidmaatschapForm.h"
 #include "rules/RegelsForm.h"
@@ -41,6 +42,8 @@ TBasisForm::TBasisForm(TFuzzyModel& model, TBestandsbeheer& bestanden, TDialogen
     extra->menuAction()->setObjectName(QStringLiteral("ExtraMenu"));
     MaakActie(extra, "AnalyseMenukeuze", QStringLiteral("&Analyse..."),
               &TBasisForm::AnalyseMenukeuzeClick);
+    MaakActie(extra, "ExporterenMenukeuze", QStringLiteral("&Exporteren..."),
+              &TBasisForm::ExporterenMenukeuzeClick);
 
     // Qt does not wrap a menu bar that is too narrow, as the original platform did, but hides
     // items behind a chevron: the window is widened until every menu caption shows.
@@ -112,4 +115,8 @@ void TBasisForm::AnalyseMenukeuzeClick() {
         return;
     }
     if (AnalyseForm_) AnalyseForm_->exec();
+}
+
+void TBasisForm::ExporterenMenukeuzeClick() {
+    ExporteerMenukeuze(model_, bestanden_.HuidigBestand(), dialogen_, bestanden_.Schrijf);
 }

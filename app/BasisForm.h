@@ -41,6 +41,7 @@ class TBasisForm : public QMainWindow {
     void RegelsMenukeuzeClick();
     void InferentieMenukeuzeClick();
     void AnalyseMenukeuzeClick();
+    void ExporterenMenukeuzeClick();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

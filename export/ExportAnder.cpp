@@ -1,10 +1,12 @@
 // The FLL, FIS and FCL exports: the same variables, trapezoids and rules for tools that sample
 // the output range. What the workbench reads from a label on whole inputs is kept: a vertical
 // left flank has degree 0 at A here, and a label with four equal points is 0 everywhere.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "export/Bemonstering.h"
 #include "export/Export.h"
 #include "export/Namen.h"
 #include "export/Regelaar.h"
@@ -24,26 +26,18 @@ std::string Half(std::int64_t dubbel) {
     return (dubbel < 0 && heel == 0 ? "-0" : std::to_string(heel)) + ".5";
 }
 
-// The trapezoid as the other tools read it. Their left foot is closed where the workbench's is
-// open, so a vertical left flank moves its top half a step to the right; four equal points then
-// also give 0 everywhere, as here.
+std::string Getal(double x) { return Half(static_cast<std::int64_t>(2 * x)); }
+
 std::string Trapezium(const TExportLabel& l, const char* scheiding) {
-    const std::int64_t b2 = l.A == l.B ? 2 * std::int64_t{l.A} + 1 : 2 * std::int64_t{l.B};
-    return std::to_string(l.A) + scheiding + Half(b2) + scheiding + std::to_string(l.C) +
-           scheiding + std::to_string(l.D);
+    const TTrapeziumAnders t = TrapeziumAnders(l);
+    return Getal(t.A) + scheiding + Getal(t.B) + scheiding + Getal(t.C) + scheiding + Getal(t.D);
 }
 
-// The same as a point list. fuzzylite takes the value of the last point beyond it, which would
-// make a vertical right flank 0 at D: its foot moves half a step to the right.
 std::string Punten(const TExportLabel& l) {
-    auto punt = [](const std::string& x, int y) {
-        return "(" + x + ", " + std::to_string(y) + ")";
-    };
-    if (l.A == l.B && l.B == l.C && l.C == l.D)
-        return punt(std::to_string(l.A), 0) + " " + punt(std::to_string(l.A), 0);
-    const std::int64_t d2 = l.C == l.D ? 2 * std::int64_t{l.D} + 1 : 2 * std::int64_t{l.D};
-    return punt(std::to_string(l.A), 0) + " " + punt(std::to_string(l.B), 1) + " " +
-           punt(std::to_string(l.C), 1) + " " + punt(Half(d2), 0);
+    std::string s;
+    for (const auto& [x, y] : PuntenAnders(l))
+        s += (s.empty() ? "(" : " (") + Getal(x) + ", " + Getal(y) + ")";
+    return s;
 }
 
 std::string Regelvrij(const std::string& tekst) {
@@ -73,8 +67,23 @@ TNamen Namen(const TRegelaar& r) {
     return n;
 }
 
-std::string Kop(const TRegelaar& r, TSoort soort, const std::string& commentaar) {
-    const char* tool = soort == TSoort::Fis ? "Een programma dat FIS leest" : "fuzzylite";
+// A figure with two decimals and a decimal comma, as Dutch text writes it.
+std::string Decimaal(double x) {
+    const std::int64_t honderdsten = std::llround(x * 100);
+    std::string s = std::to_string(honderdsten / 100) + ",";
+    const std::int64_t rest = honderdsten % 100;
+    return s + (rest < 10 ? "0" : "") + std::to_string(rest);
+}
+
+TExportFormaat Formaat(TSoort soort) {
+    return soort == TSoort::Fll   ? TExportFormaat::Fll
+           : soort == TSoort::Fis ? TExportFormaat::Fis
+                                  : TExportFormaat::Fcl;
+}
+
+std::string Kop(const TFuzzyModel& model, const TRegelaar& r, TSoort soort,
+                const std::string& commentaar) {
+    const char* tool = "fuzzylite";
     const std::string project =
         r.project.empty() ? "een project zonder naam" : "project \"" + Regelvrij(r.project) + "\"";
     const std::vector<std::string> regels = {
@@ -83,14 +92,27 @@ std::string Kop(const TRegelaar& r, TSoort soort, const std::string& commentaar)
         "Dezelfde variabelen, trapezia en regels; EN en de implicatie als minimum, de",
         "aggregatie als maximum. De werkbank berekent de uitkomst op de hoekpunten van de",
         "afgesneden trapezia; " + std::string(tool) +
-            " bemonstert het uitvoerbereik, dus de uitkomsten",
-        "wijken af (fuzzylite op de meegeleverde voorbeelden: zie docs/export.md). De werkbank",
-        "rekent graden in hele procenten, naar beneden afgerond: met een flank breder dan 100",
-        "heeft een hele invoer vlak bij de voet hier graad 0 en daar een kleine graad.",
-        "Een verticale linkerflank (A = B) staat hier als A, A + 0.5, zodat de graad op A 0",
-        "blijft, zoals in de werkbank."};
+            " bemonstert het uitvoerbereik (100 punten), dus de",
+        "uitkomsten wijken af; hoeveel op dit project staat onderaan, berekend met dezelfde",
+        "bemonstering. De werkbank rekent graden in hele procenten, naar beneden afgerond: met",
+        "een flank breder dan 100 heeft een hele invoer vlak bij de voet hier graad 0 en daar",
+        "een kleine graad.",
+        soort == TSoort::Fcl
+            ? "Een verticale rechterflank (C = D) heeft hier zijn voet op D + 0.5, zodat de graad"
+            : "Een verticale linkerflank (A = B) staat hier als A, A + 0.5, zodat de graad op A 0",
+        soort == TSoort::Fcl ? "op D 1 blijft, zoals in de werkbank."
+                             : "blijft, zoals in de werkbank."};
     std::string kop;
     for (const std::string& regel : regels) kop += commentaar + " " + regel + "\n";
+    const TAfwijking a = Afwijking(model, r, Formaat(soort));
+    kop += commentaar + " Op dit project, met " +
+           (r.methode == 1 ? "zwaartepunt" : "gemiddelde van maxima") + ", over " +
+           std::to_string(a.punten) + " rijen hele invoerwaarden:\n";
+    kop += commentaar + " beide vuren op " + std::to_string(a.gevuurd) +
+           " rijen en daar wijkt fuzzylite gemiddeld " + Decimaal(a.gemiddeld) + " en hoogstens " +
+           Decimaal(a.grootste) + " af;\n";
+    kop += commentaar + " op " + std::to_string(a.alleenEen) +
+           " rijen vuurt er maar een van de twee.\n";
     return kop;
 }
 
@@ -153,9 +175,9 @@ std::string Consequent(const TRegelaar& r, const TNamen& n, const TExportRegel& 
     return n.variabele[o] + " is " + n.label[o][static_cast<std::size_t>(regel.conclusieLabel)];
 }
 
-std::string Fll(const TRegelaar& r) {
+std::string Fll(const TFuzzyModel& model, const TRegelaar& r) {
     const TNamen n = Namen(r);
-    std::string t = Kop(r, TSoort::Fll, "#");
+    std::string t = Kop(model, r, TSoort::Fll, "#");
     t += "Engine: " + n.engine + "\n";
     for (const int v : r.inputs) {
         const TExportVariabele& var = r.variabelen[static_cast<std::size_t>(v)];
@@ -187,12 +209,12 @@ std::string Fll(const TRegelaar& r) {
     return t;
 }
 
-std::string Fis(const TRegelaar& r) {
+std::string Fis(const TFuzzyModel& model, const TRegelaar& r) {
     const TNamen n = Namen(r);
     std::vector<const TExportRegel*> regels;
     for (const TExportRegel& regel : r.regels)
         if (TRegelaar::KanVuren(regel)) regels.push_back(&regel);
-    std::string t = Kop(r, TSoort::Fis, "%");
+    std::string t = Kop(model, r, TSoort::Fis, "%");
     for (const TExportRegel& regel : r.regels)
         if (!TRegelaar::KanVuren(regel)) t += "% " + Weggelaten(regel) + "\n";
     t += "\n[System]\nName='" + n.engine +
@@ -228,9 +250,9 @@ std::string Fis(const TRegelaar& r) {
     return t;
 }
 
-std::string Fcl(const TRegelaar& r) {
+std::string Fcl(const TFuzzyModel& model, const TRegelaar& r) {
     const TNamen n = Namen(r);
-    std::string t = Kop(r, TSoort::Fcl, "//");
+    std::string t = Kop(model, r, TSoort::Fcl, "//");
     t += "\nFUNCTION_BLOCK " + n.engine + "\n\nVAR_INPUT\n";
     for (const int v : r.inputs)
         t += "    " + n.variabele[static_cast<std::size_t>(v)] + " : REAL;\n";
@@ -269,7 +291,11 @@ TExport Ander(const TFuzzyModel& model, std::string_view project, TSoort soort) 
     std::string melding;
     if (!MaakRegelaar(model, project, r, melding) || !Controleer(r, soort, melding))
         return {false, {}, melding};
-    return {true, soort == TSoort::Fll ? Fll(r) : soort == TSoort::Fis ? Fis(r) : Fcl(r), {}};
+    return {true,
+            soort == TSoort::Fll   ? Fll(model, r)
+            : soort == TSoort::Fis ? Fis(model, r)
+                                   : Fcl(model, r),
+            {}};
 }
 
 }  // namespace

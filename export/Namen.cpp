@@ -111,6 +111,15 @@ std::string NaarUtf8(std::string_view cp1252) {
     return uit;
 }
 
+std::string NaarCp1252(std::string_view utf8) {
+    std::string uit;
+    for (const char32_t c : Tekens(utf8)) {
+        const std::optional<char> b = UnicodeNaarCp1252(c);
+        uit += b ? *b : '?';
+    }
+    return uit;
+}
+
 std::string Identificator(std::string_view naam, char voorloper, bool utf8) {
     std::vector<char32_t> tekens;
     if (utf8) {

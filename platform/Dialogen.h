@@ -4,8 +4,15 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 enum class Antwoord { Ja, Nee, Annuleren };
+
+// A file chosen in a save dialog with several filters: the path and the index of the filter.
+struct TBestandKeuze {
+    std::string pad;
+    int filter = 0;
+};
 
 class TDialogen {
   public:
@@ -21,6 +28,14 @@ class TDialogen {
     // File dialogs for "Fuzzy Logic Bestand" (*.FLB); nullopt when cancelled.
     virtual std::optional<std::string> KiesBestandOmTeOpenen() = 0;
     virtual std::optional<std::string> KiesBestandOmOpTeSlaan(const std::string& huidig) = 0;
+    // The export's save dialog: `filters` such as "C-bron (*.c)", filled in with `voorstel` and
+    // filter `filter` chosen; does not ask before overwriting (the safe save keeps the old file
+    // until the new one is whole). nullopt when cancelled; a layer without it exports nothing.
+    virtual std::optional<TBestandKeuze> KiesBestandOmTeExporteren(
+        const std::string& voorstel, const std::vector<std::string>& filters, int filter) {
+        (void)voorstel, (void)filters, (void)filter;
+        return std::nullopt;
+    }
     // Ends the program: closes any open modal window, asks nothing more, exit status 0.
     virtual void Beeindig() = 0;
 };

@@ -92,6 +92,35 @@ std::optional<std::string> TQtDialogen::KiesBestandOmOpTeSlaan(const std::string
     return QFile::encodeName(dialoog.selectedFiles().first()).toStdString();
 }
 
+std::optional<TBestandKeuze> TQtDialogen::KiesBestandOmTeExporteren(
+    const std::string& voorstel, const std::vector<std::string>& filters, int filter) {
+    QStringList namen;
+    for (const std::string& f : filters) namen << NaarQString(f);
+    QFileDialog dialoog(Eigenaar());
+    dialoog.setObjectName(QStringLiteral("ExportDialoog"));
+    dialoog.setWindowTitle(QStringLiteral("Exporteren"));
+    dialoog.setAcceptMode(QFileDialog::AcceptSave);
+    dialoog.setFileMode(QFileDialog::AnyFile);
+    dialoog.setNameFilters(namen);
+    // The safe save keeps the old file until the new one is whole.
+    dialoog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // A name typed without an extension gets the chosen filter's.
+    auto achtervoegsel = [&dialoog](const QString& naamFilter) {
+        const qsizetype ster = naamFilter.indexOf(QStringLiteral("*."));
+        dialoog.setDefaultSuffix(ster < 0 ? QString() : naamFilter.mid(ster + 2).chopped(1));
+    };
+    QObject::connect(&dialoog, &QFileDialog::filterSelected, &dialoog, achtervoegsel);
+    if (filter >= 0 && filter < namen.size()) {
+        dialoog.selectNameFilter(namen[filter]);
+        achtervoegsel(namen[filter]);
+    }
+    if (!voorstel.empty()) dialoog.selectFile(QFile::decodeName(voorstel.c_str()));
+    if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return TBestandKeuze{QFile::encodeName(dialoog.selectedFiles().first()).toStdString(),
+                         static_cast<int>(namen.indexOf(dialoog.selectedNameFilter()))};
+}
+
 void TQtDialogen::Beeindig() {
     // Hiding a modal dialog ends its exec() without running its close question; exit() then ends
     // every event loop that is still running.

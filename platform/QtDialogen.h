@@ -13,6 +13,9 @@ class TQtDialogen : public TDialogen {
     std::string VraagNaam(const std::string& titel, const std::string& prompt) override;
     std::optional<std::string> KiesBestandOmTeOpenen() override;
     std::optional<std::string> KiesBestandOmOpTeSlaan(const std::string& huidig) override;
+    std::optional<TBestandKeuze> KiesBestandOmTeExporteren(const std::string& voorstel,
+                                                           const std::vector<std::string>& filters,
+                                                           int filter) override;
     void Beeindig() override;
 
   private:

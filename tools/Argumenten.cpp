@@ -8,6 +8,7 @@
 const char* const Gebruik =
     "Gebruik: fuzzy-evalueer BESTAND [NAAM=WAARDE ...] [--methode zwaartepunt|maxima]\n"
     "         fuzzy-evalueer BESTAND --csv [--methode zwaartepunt|maxima]\n"
+    "         fuzzy-evalueer BESTAND --exporteer c|fll|fis|fcl [--uit UITBESTAND]\n"
     "\n"
     "Evalueert het projectbestand BESTAND voor gekozen waarden van de inputvariabelen.\n"
     "Een inputvariabele zonder waarde krijgt het minimum van haar bereik. Zonder\n"
@@ -18,6 +19,11 @@ const char* const Gebruik =
     "  --csv            leest CSV van de standaardinvoer: een kopregel met namen van\n"
     "                   inputvariabelen, dan per regel hun gehele waarden; schrijft\n"
     "                   dezelfde kolommen plus de uitkomst (leeg als geen regel vuurde)\n"
+    "  --exporteer F    schrijft de regelaar als C-bron (c) die bit voor bit rekent\n"
+    "                   als de werkbank, of voor fuzzylite (fll), MATLAB (fis) of\n"
+    "                   IEC 61131-7 (fcl); --methode kiest de methode erin\n"
+    "  --uit BESTAND    schrijft de export naar BESTAND (veilig, zoals Opslaan)\n"
+    "                   in plaats van naar de standaarduitvoer\n"
     "  --help           toont deze tekst\n"
     "\n"
     "Uitvoer: per gevuurde regel \"Regel N : ALS ...\", dan \"Uitkomst van variabele\n"
@@ -68,6 +74,34 @@ TArgumenten LeesArgumenten(int argc, const char* const* argv) {
                      "onbekende methode " + Aanhalen(m) + "; kies zwaartepunt of maxima");
             continue;
         }
+        // Options with a value: --exporteer F, --exporteer=F, --uit PAD, --uit=PAD.
+        auto waarde = [&](const char* optie, std::string& doel) {
+            const std::string metIs = std::string(optie) + "=";
+            if (arg == optie) {
+                if (i + 1 >= argc) Stop(FoutInvoer, std::string(optie) + " verwacht een waarde");
+                doel = argv[++i];
+                return true;
+            }
+            if (arg.rfind(metIs, 0) == 0) {
+                doel = arg.substr(metIs.size());
+                return true;
+            }
+            return false;
+        };
+        if (!naOpties && waarde("--exporteer", a.formaat)) {
+            if (a.modus != Modus::Een && a.modus != Modus::Exporteer)
+                Stop(FoutInvoer, "kies één modus (zie --help)");
+            if (a.formaat != "c" && a.formaat != "fll" && a.formaat != "fis" && a.formaat != "fcl")
+                Stop(FoutInvoer,
+                     "onbekend formaat " + Aanhalen(a.formaat) + "; kies c, fll, fis of fcl");
+            a.modus = Modus::Exporteer;
+            continue;
+        }
+        if (std::string pad; !naOpties && waarde("--uit", pad)) {
+            if (pad.empty()) Stop(FoutInvoer, "--uit verwacht een bestandsnaam");
+            a.uit = pad;
+            continue;
+        }
         if (!naOpties && arg.size() > 1 && arg[0] == '-') {
             bool bekend = false;
             for (const TModusOptie& o : ModusOpties) {
@@ -90,6 +124,9 @@ TArgumenten LeesArgumenten(int argc, const char* const* argv) {
         a.toewijzingen.push_back(arg);
     }
     if (!bestand) Stop(FoutInvoer, "geen bestand gegeven (zie --help)");
+    if (a.uit && a.modus != Modus::Exporteer) Stop(FoutInvoer, "--uit hoort bij --exporteer");
+    if (a.modus == Modus::Exporteer && !a.toewijzingen.empty())
+        Stop(FoutInvoer, "een export neemt geen NAAM=WAARDE");
     if (a.modus == Modus::Csv && !a.toewijzingen.empty())
         Stop(FoutInvoer, "met --csv komen de waarden van de standaardinvoer, niet uit NAAM=WAARDE");
     return a;

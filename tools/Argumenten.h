@@ -8,9 +8,10 @@
 // What the evaluator does with the project. A new mode adds a value here, its option in
 // ModusOpties (Argumenten.cpp), its lines in Gebruik and a case in main.
 enum class Modus {
-    Hulp,  // --help: the usage text, nothing read
-    Een,   // one evaluation of NAAM=WAARDE arguments
-    Csv,   // --csv: a CSV stream on standard input
+    Hulp,       // --help: the usage text, nothing read
+    Een,        // one evaluation of NAAM=WAARDE arguments
+    Csv,        // --csv: a CSV stream on standard input
+    Exporteer,  // --exporteer c|fll|fis|fcl: the controller as a file for other tools
 };
 
 struct TArgumenten {
@@ -18,6 +19,8 @@ struct TArgumenten {
     std::string bestand;
     std::optional<int> methode;             // the defuzzification method code chosen by --methode
     std::vector<std::string> toewijzingen;  // NAAM=WAARDE, in the order given
+    std::string formaat;                    // --exporteer's format
+    std::optional<std::string> uit;         // --uit: the file to export to, else standard output
 };
 
 extern const char* const Gebruik;

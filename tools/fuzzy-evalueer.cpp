@@ -8,6 +8,7 @@
 #include "tools/Csv.h"
 #include "tools/EenEvaluatie.h"
 #include "tools/Evaluator.h"
+#include "tools/Exporteren.h"
 #include "tools/Fout.h"
 #include "tools/Uitvoer.h"
 
@@ -27,6 +28,9 @@ int Start(int argc, char** argv, TUitvoer& uit) {
             break;
         case Modus::Csv:
             CsvEvaluaties(ev, uit);
+            break;
+        case Modus::Exporteer:
+            Exporteren(ev.Model(), a.bestand, a.formaat, a.uit, uit);
             break;
         case Modus::Hulp:
             break;

@@ -94,6 +94,8 @@ class BasisFormTest : public QObject {
                                << "E&xtra" << true;
         QTest::newRow("Analyse") << "AnalyseMenukeuze"
                                  << "&Analyse..." << false;
+        QTest::newRow("Exporteren") << "ExporterenMenukeuze"
+                                    << "&Exporteren..." << false;
     }
 
     void menuHoldsItsItems() {
@@ -118,7 +120,8 @@ class BasisFormTest : public QObject {
         for (QAction* a : o.Actie("File1")->menu()->actions()) bestand << a->text();
         QCOMPARE(bestand,
                  (QStringList{"&Nieuw", "&Open", "&Opslaan", "&Opslaan als...", "&Afsluiten"}));
-        QCOMPARE(o.Actie("ExtraMenu")->menu()->actions().value(0), o.Actie("AnalyseMenukeuze"));
+        QCOMPARE(o.Actie("ExtraMenu")->menu()->actions(),
+                 (QList<QAction*>{o.Actie("AnalyseMenukeuze"), o.Actie("ExporterenMenukeuze")}));
     }
 
     void gatesRefuseWithTheirMessages_data() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "export/Bemonstering.h"
 #include "export/Export.h"
 #include "export/Regelaar.h"
 #include "export/Willekeurig.h"
@@ -105,6 +106,8 @@ class Fuzzylite : public ::testing::Test {
         EXPECT_EQ(gezegd, "") << ext << "\n" << e.tekst;
         std::istringstream uit(Lees(map.Bestand("uit.fld")));
 
+        TRegelaar r;
+        EXPECT_TRUE(MaakRegelaar(m, "model", r, melding));
         TInferentieToestand t{};
         const int rijen = KoppelInputs(m, t);
         const bool smal = Smal(m);
@@ -115,6 +118,17 @@ class Fuzzylite : public ::testing::Test {
                 return true;
             }
             const double buiten = std::strtod(regel.c_str(), nullptr);
+            // The files' comments take their figures from this reading of fuzzylite.
+            const double verwacht = BemonsterdeUitkomst(r, formaat, p);
+            if (std::isnan(verwacht) != std::isnan(buiten) ||
+                std::fabs(verwacht - buiten) > 1e-6 * (1 + std::fabs(buiten))) {
+                std::string rij;
+                for (const std::int32_t x : p) rij += std::to_string(x) + " ";
+                ADD_FAILURE() << ext << ": fuzzylite gave " << regel << ", expected " << verwacht
+                              << " at row " << v.punten + 1 << ": " << rij << "\n"
+                              << e.tekst << SchrijfBestand(m);
+                return true;
+            }
             for (int k = 0; k < rijen; ++k) ZetInputWaarde(t, k, p[static_cast<std::size_t>(k)]);
             t.ErIsGevuurd = false;
             FuzzificeerInputs(m, t);

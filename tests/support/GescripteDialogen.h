@@ -22,6 +22,7 @@ class TGescripteDialogen : public TDialogen {
     std::deque<std::string> namen;
     std::deque<std::optional<std::string>> teOpenen;
     std::deque<std::optional<std::string>> opTeSlaan;
+    std::deque<std::optional<TBestandKeuze>> teExporteren;
 
     // What was shown, in order.
     std::vector<std::string> meldingen;
@@ -32,6 +33,12 @@ class TGescripteDialogen : public TDialogen {
     };
     std::vector<TNaamVraag> naamVragen;
     std::vector<std::string> opslaanVoorstellen;  // the name the Save As dialog was filled in with
+    struct TExportVraag {
+        std::string voorstel;
+        std::vector<std::string> filters;
+        int filter;
+    };
+    std::vector<TExportVraag> exportVragen;
     int openDialogen = 0;
     bool beeindigd = false;
 
@@ -79,10 +86,21 @@ class TGescripteDialogen : public TDialogen {
         return n;
     }
 
+    std::optional<TBestandKeuze> KiesBestandOmTeExporteren(const std::string& voorstel,
+                                                           const std::vector<std::string>& filters,
+                                                           int filter) override {
+        exportVragen.push_back({voorstel, filters, filter});
+        if (teExporteren.empty()) throw TOnverwachteVraag("unscripted export dialog");
+        auto k = teExporteren.front();
+        teExporteren.pop_front();
+        return k;
+    }
+
     void Beeindig() override { beeindigd = true; }
 
     // True when every scripted answer was used.
     bool AllesGebruikt() const {
-        return antwoorden.empty() && namen.empty() && teOpenen.empty() && opTeSlaan.empty();
+        return antwoorden.empty() && namen.empty() && teOpenen.empty() && opTeSlaan.empty() &&
+               teExporteren.empty();
     }
 };

@@ -1,0 +1,151 @@
+#include "export/Bemonstering.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "inference/Evaluatie.h"
+
+namespace {
+
+constexpr int Resolutie = 100;  // fuzzylite's default, which FIS and FCL cannot change
+
+// fuzzylite compares with a tolerance: values closer than 1e-6 are equal.
+bool Gelijk(double a, double b) { return a == b || std::fabs(a - b) < 1e-6; }
+bool Kleiner(double a, double b) { return !Gelijk(a, b) && a < b; }
+bool Groter(double a, double b) { return !Gelijk(a, b) && a > b; }
+
+double Trapezium(const TTrapeziumAnders& t, double x) {
+    if (Kleiner(x, t.A) || Groter(x, t.D)) return 0;
+    if (Kleiner(x, t.B)) return std::min(1.0, (x - t.A) / (t.B - t.A));
+    if (!Groter(x, t.C)) return 1;
+    if (Kleiner(x, t.D)) return (t.D - x) / (t.D - t.C);
+    return 0;
+}
+
+double Lijn(const std::vector<std::pair<double, double>>& p, double x) {
+    if (!Groter(x, p.front().first)) return p.front().second;
+    if (!Kleiner(x, p.back().first)) return p.back().second;
+    auto onder =
+        std::lower_bound(p.begin(), p.end(), x,
+                         [](const std::pair<double, double>& a, double b) { return a.first < b; });
+    if (Gelijk(onder->first, x)) return onder->second;
+    const auto boven = onder--;
+    return (x - onder->first) / (boven->first - onder->first) * (boven->second - onder->second) +
+           onder->second;
+}
+
+double Graad(const TExportLabel& l, TExportFormaat formaat, double x) {
+    return formaat == TExportFormaat::Fcl ? Lijn(PuntenAnders(l), x)
+                                          : Trapezium(TrapeziumAnders(l), x);
+}
+
+}  // namespace
+
+TTrapeziumAnders TrapeziumAnders(const TExportLabel& l) {
+    return {double(l.A), l.A == l.B ? l.A + 0.5 : double(l.B), double(l.C), double(l.D)};
+}
+
+std::vector<std::pair<double, double>> PuntenAnders(const TExportLabel& l) {
+    if (l.A == l.B && l.B == l.C && l.C == l.D) return {{l.A, 0.0}, {l.A, 0.0}};
+    return {{l.A, 0.0}, {l.B, 1.0}, {l.C, 1.0}, {l.C == l.D ? l.D + 0.5 : double(l.D), 0.0}};
+}
+
+double BemonsterdeUitkomst(const TRegelaar& r, TExportFormaat formaat,
+                           const std::vector<std::int32_t>& invoer) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const TExportVariabele& uit = r.variabelen[static_cast<std::size_t>(r.output)];
+    // The rules that fire, with their strength and conclusion; those that never fire are not
+    // written.
+    std::vector<std::pair<double, const TExportLabel*>> actief;
+    for (const TExportRegel& regel : r.regels) {
+        if (!TRegelaar::KanVuren(regel) || regel.conclusieVariabele != r.output) continue;
+        double m = 1;
+        for (const TExportConditie& c : regel.condities) {
+            const TExportVariabele& v = r.variabelen[static_cast<std::size_t>(
+                r.inputs[static_cast<std::size_t>(c.invoer)])];
+            m = std::min(m, Graad(v.labels[static_cast<std::size_t>(c.label)], formaat,
+                                  invoer[static_cast<std::size_t>(c.invoer)]));
+        }
+        if (Groter(m, 0))
+            actief.push_back({m, &uit.labels[static_cast<std::size_t>(regel.conclusieLabel)]});
+    }
+    if (actief.empty()) return nan;
+    const double dx = (double(uit.Max) - uit.Min) / Resolutie;
+    double som = 0, oppervlak = 0, ymax = -1, kleinste = uit.Min, grootste = uit.Max;
+    bool plateau = false;
+    for (int i = 0; i < Resolutie; ++i) {
+        const double x = uit.Min + (i + 0.5) * dx;
+        double y = 0;
+        for (const auto& [m, label] : actief)
+            y = std::max(y, std::min(m, Graad(*label, formaat, x)));
+        som += y * x;
+        oppervlak += y;
+        if (Groter(y, ymax)) {
+            ymax = y;
+            kleinste = grootste = x;
+            plateau = true;
+        } else if (Gelijk(y, ymax) && plateau) {
+            grootste = x;
+        } else if (Kleiner(y, ymax)) {
+            plateau = false;
+        }
+    }
+    if (r.methode == 1) return oppervlak > 0 ? som / oppervlak : nan;
+    return (kleinste + grootste) / 2;
+}
+
+TAfwijking Afwijking(const TFuzzyModel& model, const TRegelaar& r, TExportFormaat formaat,
+                     long grens) {
+    TAfwijking a;
+    // A step per input so that the grid stays within the bound; the ends are always in it.
+    const std::size_t n = r.inputs.size();
+    std::vector<std::int64_t> stap(n, 1), aantal(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const TVariabele& v = model.VariabeleLijst[r.inputs[k]];
+        aantal[k] = std::int64_t{v.Max} - v.Min + 1;
+    }
+    const double perInvoer = n ? std::pow(double(grens), 1.0 / double(n)) : 1;
+    for (std::size_t k = 0; k < n; ++k)
+        if (double(aantal[k]) > perInvoer) {
+            stap[k] = static_cast<std::int64_t>(std::ceil(double(aantal[k]) / perInvoer));
+            aantal[k] = (aantal[k] - 1 + stap[k] - 1) / stap[k] + 1;
+        }
+
+    TFuzzyModel m = model;
+    m.DefuzzificatieMethode = r.methode;
+    TInferentieToestand t{};
+    KoppelInputs(m, t);
+    std::vector<std::int64_t> teller(n, 0);
+    std::vector<std::int32_t> rij(n);
+    double som = 0;
+    for (;;) {
+        for (std::size_t k = 0; k < n; ++k) {
+            const TVariabele& v = model.VariabeleLijst[r.inputs[k]];
+            rij[k] = static_cast<std::int32_t>(
+                std::min<std::int64_t>(v.Min + teller[k] * stap[k], v.Max));
+            ZetInputWaarde(t, static_cast<int>(k), rij[k]);
+        }
+        t.ErIsGevuurd = false;
+        FuzzificeerInputs(m, t);
+        EvalueerRegels(m, t);
+        const double anders = BemonsterdeUitkomst(r, formaat, rij);
+        ++a.punten;
+        if (t.ErIsGevuurd != !std::isnan(anders)) {
+            ++a.alleenEen;
+        } else if (t.ErIsGevuurd) {
+            const double d = std::fabs(anders - BerekenUitkomst(m, t));
+            ++a.gevuurd;
+            som += d;
+            a.grootste = std::max(a.grootste, d);
+        }
+        std::size_t k = 0;
+        for (; k < n; ++k) {
+            if (++teller[k] < aantal[k]) break;
+            teller[k] = 0;
+        }
+        if (k == n) break;
+    }
+    a.gemiddeld = a.gevuurd ? som / double(a.gevuurd) : 0;
+    return a;
+}

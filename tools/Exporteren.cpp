@@ -1,0 +1,29 @@
+#include "tools/Exporteren.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "bestand/Schrijven.h"
+#include "export/Export.h"
+#include "tools/Cp1252.h"
+#include "tools/Fout.h"
+
+void Exporteren(const TFuzzyModel& model, const std::string& bestand, const std::string& formaat,
+                const std::optional<std::string>& uitBestand, TUitvoer& uit) {
+    const TExport e = Exporteer(model, *ExportFormaatVan(formaat),
+                                std::filesystem::path(bestand).stem().string());
+    if (!e.gelukt)
+        Stop(FoutBestand, "bestand " + Aanhalen(bestand) +
+                              " is niet te exporteren: " + Cp1252NaarUtf8(e.melding));
+    if (!uitBestand) {
+        uit.Schrijf(e.tekst);
+        return;
+    }
+    const TSchrijfUitslag uitslag = SchrijfVeilig(
+        *uitBestand, e.tekst,
+        [](int fd, const void* data, std::size_t lengte) { return ::write(fd, data, lengte); });
+    if (uitslag.fout != SchrijfFout::Geen)
+        Stop(FoutBestand,
+             "bestand " + Aanhalen(*uitBestand) + " kan niet worden geschreven: " + uitslag.reden);
+}

@@ -33,16 +33,6 @@ TBinding Bind(const TFuzzyModel& model) {
     return b;
 }
 
-// As the engine decides whether a rule has a conclusion it can fire with.
-bool HeeftConclusie(const TFuzzyModel& model, const TRegel& regel) {
-    const int n = Begrensd(regel.AantalTermen, MaxTermen);
-    if (n == 0) return false;
-    const TRegelTerm& c = regel.Termen[n - 1];
-    return c.Variabele >= 0 && c.Variabele < model.AantalVariabelen &&
-           c.Variabele < MaxVariabelen && c.Label >= 0 && c.Label < MaxLabels &&
-           c.Label < model.VariabeleLijst[c.Variabele].AantalLabels;
-}
-
 bool IsInput(const TBinding& b, int variabele) {
     return variabele >= 0 && variabele < MaxVariabelen && b.RijVan[variabele] >= 0;
 }

@@ -166,7 +166,8 @@ void TAnalyseForm::FormActivate() {
     TInferentieToestand binding{};
     AantalInvoer_ = KoppelInputs(model_, binding);
     for (int k = 0; k < AantalInvoer_; ++k) InvoerVariabele_[k] = binding.InputRijen[k].Variabele;
-    Methode_ = model_.DefuzzificatieMethode == 1 ? 1 : 0;
+    Methode_ =
+        model_.DefuzzificatieMethode == MethodeZwaartepunt ? MethodeZwaartepunt : MethodeMaxima;
     {
         const QSignalBlocker a(COGRadioButton), b(MOMRadioButton);
         COGRadioButton->setChecked(Methode_ == 1);

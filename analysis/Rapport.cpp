@@ -5,7 +5,7 @@
 
 namespace {
 
-std::string Naam(const TNaam& naam) { return std::string(naam, strnlen(naam, MaxNaamLengte)); }
+std::string Naam(const TNaam& naam) { return std::string(NaamTekst(naam)); }
 
 int Begrensd(int waarde, int max) { return waarde < 0 ? 0 : waarde > max ? max : waarde; }
 

@@ -60,10 +60,7 @@ TUitleg LegUit(const TFuzzyModel& model, const std::int32_t (&waarden)[MaxInputs
         }
         for (int i = 0; i < ru.AantalVoorwaarden; ++i)
             ru.Voorwaarden[i].Bepalend = ru.Voorwaarden[i].Graad == ru.Sterkte;
-        const TRegelTerm& c = regel.Termen[n > 0 ? n - 1 : 0];
-        ru.HeeftConclusie = n > 0 && c.Variabele >= 0 && c.Variabele < model.AantalVariabelen &&
-                            c.Variabele < MaxVariabelen && c.Label >= 0 && c.Label < MaxLabels &&
-                            c.Label < model.VariabeleLijst[c.Variabele].AantalLabels;
+        ru.HeeftConclusie = HeeftConclusie(model, regel);
         const TRegelResultaat& res = toestand.RegelResultaten[r];
         ru.Gevuurd = res.Gevuurd;
         for (int p = 0; p < 5; ++p) ru.Punten[p] = res.Punten[p];

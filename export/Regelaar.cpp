@@ -61,13 +61,9 @@ bool MaakRegelaar(const TFuzzyModel& model, std::string_view project, TRegelaar&
                 c = {rijVan[term.Variabele], term.Label};
             er.condities.push_back(c);
         }
-        if (n > 0) {
-            const TRegelTerm& c = regel.Termen[n - 1];
-            if (c.Variabele >= 0 && c.Variabele < variabelen && c.Label >= 0 &&
-                c.Label < MaxLabels && c.Label < model.VariabeleLijst[c.Variabele].AantalLabels) {
-                er.conclusieVariabele = c.Variabele;
-                er.conclusieLabel = c.Label;
-            }
+        if (HeeftConclusie(model, regel)) {
+            er.conclusieVariabele = Conclusie(regel)->Variabele;
+            er.conclusieLabel = Conclusie(regel)->Label;
         }
         r.regels.push_back(std::move(er));
     }

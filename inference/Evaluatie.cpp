@@ -129,8 +129,6 @@ constexpr double Een[2] = {0.0, 1.0};
 
 inline int Begrensd(int waarde, int max) { return waarde < 0 ? 0 : waarde > max ? max : waarde; }
 
-inline bool GeldigeVariabele(int v) { return static_cast<unsigned>(v) < MaxVariabelen; }
-
 inline void ZetPunt(TPunt& punt, TPaar paar) {
     punt.X = paar[0];
     punt.Y = paar[1];
@@ -201,7 +199,7 @@ void BereidVoor(const TFuzzyModel& model, TInferentieToestand& toestand) {
     for (int k = 0; k < rijen; ++k) {
         const int var = toestand.InputRijen[k].Variabele;
         v.RijVariabele[k] = var;
-        if (GeldigeVariabele(var)) rijVan[var] = k;
+        if (InVariabeleLijst(var)) rijVan[var] = k;
     }
 
     const int regels = Begrensd(model.AantalRegels, MaxRegels);
@@ -214,18 +212,16 @@ void BereidVoor(const TFuzzyModel& model, TInferentieToestand& toestand) {
         for (int i = 0; i + 1 < n; ++i) {
             const TRegelTerm& term = regel.Termen[i];
             int plaats = Nul;
-            if (GeldigeVariabele(term.Variabele) && rijVan[term.Variabele] >= 0 &&
+            if (InVariabeleLijst(term.Variabele) && rijVan[term.Variabele] >= 0 &&
                 term.Label >= 0 &&
                 term.Label < Begrensd(model.VariabeleLijst[term.Variabele].AantalLabels, MaxLabels))
                 plaats = 4 * rijVan[term.Variabele] + term.Label;
             vr.Conditie[i] = static_cast<std::uint8_t>(plaats);
         }
         // No conclusion, or one that names no label of an existing variable: it cannot fire.
-        const TRegelTerm& c = regel.Termen[n > 0 ? n - 1 : 0];
-        vr.HeeftConclusie = n > 0 && c.Variabele >= 0 && c.Variabele < model.AantalVariabelen &&
-                            c.Variabele < MaxVariabelen && c.Label >= 0 && c.Label < MaxLabels &&
-                            c.Label < model.VariabeleLijst[c.Variabele].AantalLabels;
+        vr.HeeftConclusie = HeeftConclusie(model, regel);
         if (!vr.HeeftConclusie) continue;
+        const TRegelTerm& c = *Conclusie(regel);
         v.Conclusies |= 1u << c.Variabele;
         const TFuzzyLabel& l = model.VariabeleLijst[c.Variabele].Labels[c.Label];
         const double punt[4] = {static_cast<double>(l.A), static_cast<double>(l.B),
@@ -295,7 +291,7 @@ void BereikRegels(const TFuzzyModel& model, TInferentieToestand& toestand) {
 
 std::int32_t Lidmaatschapsgraad(const TFuzzyModel& model, int variabele, int label,
                                 std::int32_t waarde) {
-    if (!GeldigeVariabele(variabele) || label < 0 || label >= MaxLabels) return 0;
+    if (!InVariabeleLijst(variabele) || label < 0 || label >= MaxLabels) return 0;
     return Graad(model.VariabeleLijst[variabele].Labels[label], waarde);
 }
 
@@ -303,7 +299,7 @@ int KoppelInputs(const TFuzzyModel& model, TInferentieToestand& toestand) {
     int rij = 0;
     const int aantal = Begrensd(model.AantalVariabelen, MaxVariabelen);
     for (int v = 0; v < aantal && rij < MaxInputs; ++v) {
-        if (model.VariabeleLijst[v].IsOutput != 0) continue;
+        if (!IsInputVariabele(model.VariabeleLijst[v])) continue;
         toestand.InputRijen[rij].Variabele = v;
         toestand.InputRijen[rij].Waarde = model.VariabeleLijst[v].Min;
         ++rij;
@@ -321,7 +317,7 @@ void FuzzificeerInputs(const TFuzzyModel& model, TInferentieToestand& toestand) 
     const int rijen = Begrensd(toestand.AantalRijen, MaxInputs);
     for (int k = 0; k < rijen; ++k) {
         TInputRij& rij = toestand.InputRijen[k];
-        if (!GeldigeVariabele(rij.Variabele)) continue;
+        if (!InVariabeleLijst(rij.Variabele)) continue;
         const TVariabele& v = model.VariabeleLijst[rij.Variabele];
         const int labels = Begrensd(v.AantalLabels, MaxLabels);
         for (int j = 0; j < labels; ++j) rij.Graad[j] = Graad(v.Labels[j], rij.Waarde, kandidaten);
@@ -354,7 +350,7 @@ int OutputVariabele(const TFuzzyModel& model) {
     int o = -1;
     const int aantal = Begrensd(model.AantalVariabelen, MaxVariabelen);
     for (int v = 0; v < aantal; ++v)
-        if (model.VariabeleLijst[v].IsOutput == 1) o = v;
+        if (IsOutputVariabele(model.VariabeleLijst[v])) o = v;
     return o;
 }
 
@@ -362,7 +358,7 @@ std::int32_t BerekenUitkomst(const TFuzzyModel& model, const TInferentieToestand
     const int regels = Begrensd(model.AantalRegels, MaxRegels);
     const TRegelResultaat* res = toestand.RegelResultaten;
     double q;
-    if (model.DefuzzificatieMethode == 1) {
+    if (model.DefuzzificatieMethode == MethodeZwaartepunt) {
         double S1 = 0, S2 = 0;
         for (int r = 0; r < regels; ++r) {
             const TPunt* p = res[r].Punten;

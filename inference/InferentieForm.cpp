@@ -201,8 +201,8 @@ void TInferentieForm::FormActivate() {
 
     // Checking a button from here raises no click; the end state is what the click handlers would
     // leave, and a code that is neither 0 nor 1 leaves both unchecked.
-    ZetAangevinkt(MOMRadioButton, model_.DefuzzificatieMethode == 0);
-    ZetAangevinkt(COGRadioButton, model_.DefuzzificatieMethode == 1);
+    ZetAangevinkt(MOMRadioButton, model_.DefuzzificatieMethode == MethodeMaxima);
+    ZetAangevinkt(COGRadioButton, model_.DefuzzificatieMethode == MethodeZwaartepunt);
 
     // An index outside the items leaves the box without a selection.
     ImplicatieComboBox->setCurrentIndex(model_.ImplicatieMethode);
@@ -233,14 +233,14 @@ void TInferentieForm::ImplicatieComboBoxChange() {
 
 void TInferentieForm::MOMRadioButtonClick() {
     ZetAangevinkt(MOMRadioButton, true);
-    model_.DefuzzificatieMethode = 0;
+    model_.DefuzzificatieMethode = MethodeMaxima;
     ZetAangevinkt(COGRadioButton, false);
     VerbergResultaten();
 }
 
 void TInferentieForm::COGRadioButtonClick() {
     ZetAangevinkt(COGRadioButton, true);
-    model_.DefuzzificatieMethode = 1;
+    model_.DefuzzificatieMethode = MethodeZwaartepunt;
     ZetAangevinkt(MOMRadioButton, false);
     VerbergResultaten();
 }
@@ -314,8 +314,7 @@ void TInferentieForm::ToonRegelOutput(int k) {
     RegelOutputChart->show();
     const TRegel& regel = model_.RegelLijst[r];
     // A rule fires only with a conclusion that names a variable and one of its labels.
-    const int n = regel.AantalTermen < MaxTermen ? regel.AantalTermen : MaxTermen;
-    const TRegelTerm& conclusie = regel.Termen[n - 1];
+    const TRegelTerm& conclusie = *Conclusie(regel);
     const TVariabele& v = model_.VariabeleLijst[conclusie.Variabele];
     ZetAsBereik(RegelOutputChart->chart(), v.Min, v.Max);
 

@@ -1,7 +1,5 @@
 #include "inference/Verslag.h"
 
-#include <cstring>
-
 #include "rules/RegelTekst.h"
 
 const char* const RegelsGevuurdTekst = "De volgende regels hebben gevuurd :";
@@ -13,9 +11,6 @@ std::string GevuurdeRegelTekst(const TFuzzyModel& model, int r) {
 
 std::string UitkomstTekst(const TFuzzyModel& model, int output) {
     std::string tekst = "Uitkomst van variabele ";
-    if (output >= 0) {
-        const TNaam& naam = model.VariabeleLijst[output].Naam;
-        tekst.append(naam, strnlen(naam, MaxNaamLengte));
-    }
+    if (output >= 0) tekst.append(NaamTekst(model.VariabeleLijst[output].Naam));
     return tekst + " :";
 }

@@ -52,13 +52,13 @@ inline std::int32_t Klem(std::int32_t x, std::int32_t laag, std::int32_t hoog) {
 }  // namespace
 
 TVoorbereid::TVoorbereid(const TFuzzyModel& model) {
-    zwaartepunt_ = model.DefuzzificatieMethode == 1;
+    zwaartepunt_ = model.DefuzzificatieMethode == MethodeZwaartepunt;
 
     // The rows as KoppelInputs binds them.
     int rijVan[MaxVariabelen] = {-1, -1, -1, -1, -1, -1};
     const int variabelen = Begrensd(model.AantalVariabelen, MaxVariabelen);
     for (int v = 0; v < variabelen && rijen_ < MaxInputs; ++v) {
-        if (model.VariabeleLijst[v].IsOutput != 0) continue;
+        if (!IsInputVariabele(model.VariabeleLijst[v])) continue;
         rijVan[v] = rijen_;
         rijVariabele_[rijen_++] = v;
     }
@@ -99,10 +99,7 @@ TVoorbereid::TVoorbereid(const TFuzzyModel& model) {
     for (int r = 0; r < regels_; ++r) {
         const TRegel& regel = model.RegelLijst[r];
         const int n = Begrensd(regel.AantalTermen, MaxTermen);
-        const TRegelTerm& c = regel.Termen[n > 0 ? n - 1 : 0];
-        heeftConclusie_[r] = n > 0 && c.Variabele >= 0 && c.Variabele < variabelen &&
-                             c.Label >= 0 && c.Label < MaxLabels &&
-                             c.Label < model.VariabeleLijst[c.Variabele].AantalLabels;
+        heeftConclusie_[r] = HeeftConclusie(model, regel);
         int& aantal = aantalCondities_[r];
         if (!heeftConclusie_[r]) {
             // It never fires.
@@ -119,6 +116,7 @@ TVoorbereid::TVoorbereid(const TFuzzyModel& model) {
         }
         if (aantal == 0) conditie_[r][aantal++] = Vol;
 
+        const TRegelTerm& c = *Conclusie(regel);
         const TFuzzyLabel& l = model.VariabeleLijst[c.Variabele].Labels[c.Label];
         const std::int32_t p[4] = {l.A, l.B, l.C, l.D};
         std::memcpy(conclusie_[r], p, sizeof p);

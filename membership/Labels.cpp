@@ -61,12 +61,6 @@ TBuur Bovenbuur(TLabelPunt p) {
 
 }  // namespace
 
-bool IsLabel(const TFuzzyModel& model, int v, int k) {
-    if (!IsVariabele(model, v)) return false;
-    const TVariabele& var = model.VariabeleLijst[v];
-    return k >= 0 && k < var.AantalLabels && k < MaxLabels;
-}
-
 int& Punt(TFuzzyLabel& label, TLabelPunt punt) {
     switch (punt) {
         case TLabelPunt::A:
@@ -129,7 +123,7 @@ Resultaat HernoemLabel(TFuzzyModel& model, int v, int k, TDialogen& dialogen) {
     if (!IsLabel(model, v, k)) return Resultaat::Niets();
     TVariabele& var = model.VariabeleLijst[v];
     TFuzzyLabel& label = var.Labels[k];
-    const std::string huidig(label.Naam, strnlen(label.Naam, MaxNaamLengte));
+    const std::string huidig(NaamTekst(label.Naam));
     Resultaat uit;
     // Same caption as for a variable, as the editor always had it.
     auto naam = VraagLabelNaam(var, dialogen, "Hernoem Variabele",

@@ -18,6 +18,4 @@ Resultaat HernoemLabel(TFuzzyModel& model, int v, int k, TDialogen& dialogen);
 // Every failing check adds its message and puts the stored value back as the candidate; what
 // remains is stored. Refused when any check failed.
 Resultaat ZetLabelPunt(TFuzzyModel& model, int v, int k, TLabelPunt punt, int kandidaat);
-
-bool IsLabel(const TFuzzyModel& model, int v, int k);
 int& Punt(TFuzzyLabel& label, TLabelPunt punt);

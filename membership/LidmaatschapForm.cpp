@@ -34,9 +34,7 @@ constexpr int GrootLettertype = 13;
 
 const QColor SerieKleuren[MaxLabels] = {QColor(0, 128, 0), QColor(255, 0, 0), QColor(0, 0, 255)};
 
-QString Tekst(const TNaam& naam) {
-    return NaarQString(std::string_view(naam, strnlen(naam, MaxNaamLengte)));
-}
+QString Tekst(const TNaam& naam) { return NaarQString(NaamTekst(naam)); }
 
 QLabel* MaakTekst(QWidget* ouder, const char* naam, const char* tekst, int links, int boven,
                   int breedte, int hoogte, bool groot) {

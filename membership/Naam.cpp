@@ -38,7 +38,7 @@ std::optional<std::string> NaamFout(std::string_view naam) {
 }
 
 bool NaamGelijk(const TNaam& opgeslagen, std::string_view naam) {
-    return std::string_view(opgeslagen, strnlen(opgeslagen, MaxNaamLengte)) == naam;
+    return NaamTekst(opgeslagen) == naam;
 }
 
 void ZetNaam(TNaam& doel, std::string_view naam) {

@@ -47,10 +47,6 @@ bool EenPunt(const TVariabele& var, Voorwaarde voorwaarde) {
 
 }  // namespace
 
-bool IsVariabele(const TFuzzyModel& model, int v) {
-    return v >= 0 && v < model.AantalVariabelen && v < MaxVariabelen;
-}
-
 Resultaat NieuweVariabele(TFuzzyModel& model, TDialogen& dialogen) {
     if (model.AantalVariabelen >= MaxVariabelen) return Resultaat::Geweigerd(MaxVariabelenTekst);
     Resultaat uit;
@@ -68,10 +64,10 @@ Resultaat NieuweVariabele(TFuzzyModel& model, TDialogen& dialogen) {
     ++model.AantalVariabelen;
     // Only the inputs are counted: a sixth variable is the output even when one exists.
     if (model.AantalInputs < MaxInputs) {
-        var.IsOutput = 0;
+        var.IsOutput = SoortInput;
         ++model.AantalInputs;
     } else {
-        var.IsOutput = 1;
+        var.IsOutput = SoortOutput;
         ++model.AantalOutputs;
     }
     return Resultaat::Gewijzigd();
@@ -90,7 +86,7 @@ Resultaat VerwijderVariabele(TFuzzyModel& model, int v) {
 
     // A file may give a variable a kind its counts do not hold; lowering the other count then
     // keeps both counts summing to the variables, or the next save could not be read back.
-    const bool alsOutput = model.VariabeleLijst[v].IsOutput != 0;
+    const bool alsOutput = !IsInputVariabele(model.VariabeleLijst[v]);
     if ((alsOutput && model.AantalOutputs > 0) || model.AantalInputs == 0)
         --model.AantalOutputs;
     else
@@ -110,7 +106,7 @@ Resultaat VerwijderVariabele(TFuzzyModel& model, int v) {
 Resultaat HernoemVariabele(TFuzzyModel& model, int v, TDialogen& dialogen) {
     if (!IsVariabele(model, v)) return Resultaat::Niets();
     TVariabele& var = model.VariabeleLijst[v];
-    const std::string huidig(var.Naam, strnlen(var.Naam, MaxNaamLengte));
+    const std::string huidig(NaamTekst(var.Naam));
     Resultaat uit;
     // The variable's own name counts as taken, so renaming to it is refused as well.
     auto naam = VraagVariabeleNaam(model, dialogen, "Hernoem Variabele",
@@ -143,7 +139,7 @@ Resultaat ZetMaximum(TFuzzyModel& model, int v, int kandidaat) {
 Resultaat MaakInput(TFuzzyModel& model, int v) {
     if (!IsVariabele(model, v)) return Resultaat::Niets();
     TVariabele& var = model.VariabeleLijst[v];
-    if (var.IsOutput == 0) return Resultaat::Niets();
+    if (IsInputVariabele(var)) return Resultaat::Niets();
     if (model.AantalInputs == MaxInputs) return Resultaat::Geweigerd(MaxInputsTekst);
     // A rule that concludes on an input would leave the inference without an outcome to show.
     for (int r = 0; r < model.AantalRegels; ++r) {
@@ -153,7 +149,7 @@ Resultaat MaakInput(TFuzzyModel& model, int v) {
                                         std::to_string(r + 1) +
                                         ", \r\nomzetten naar input gaat niet");
     }
-    var.IsOutput = 0;
+    var.IsOutput = SoortInput;
     // With no output counted, a file's counts had this variable as an input already: raising the
     // inputs alone would break their sum, and the next save could not be read back.
     if (model.AantalOutputs > 0) {
@@ -166,9 +162,9 @@ Resultaat MaakInput(TFuzzyModel& model, int v) {
 Resultaat MaakOutput(TFuzzyModel& model, int v) {
     if (!IsVariabele(model, v)) return Resultaat::Niets();
     TVariabele& var = model.VariabeleLijst[v];
-    if (var.IsOutput == 1) return Resultaat::Niets();
+    if (IsOutputVariabele(var)) return Resultaat::Niets();
     if (model.AantalOutputs == MaxOutputs) return Resultaat::Geweigerd(MaxOutputsTekst);
-    var.IsOutput = 1;
+    var.IsOutput = SoortOutput;
     ++model.AantalOutputs;
     if (model.AantalInputs > 0) --model.AantalInputs;
     return Resultaat::Gewijzigd();

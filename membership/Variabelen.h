@@ -15,5 +15,3 @@ Resultaat ZetMinimum(TFuzzyModel& model, int v, int kandidaat);
 Resultaat ZetMaximum(TFuzzyModel& model, int v, int kandidaat);
 Resultaat MaakInput(TFuzzyModel& model, int v);
 Resultaat MaakOutput(TFuzzyModel& model, int v);
-
-bool IsVariabele(const TFuzzyModel& model, int v);

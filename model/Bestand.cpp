@@ -14,9 +14,7 @@ void VoegGetalToe(std::string& uit, std::int64_t waarde) {
     uit.append(buffer, einde);
 }
 
-void VoegNaamToe(std::string& uit, const TNaam& naam) {
-    uit.append(naam, strnlen(naam, MaxNaamLengte));
-}
+void VoegNaamToe(std::string& uit, const TNaam& naam) { uit.append(NaamTekst(naam)); }
 
 // Reads the text from its front, field by field, as the C reader of the format did: a number may
 // carry leading white space and a sign, fields are separated by exactly one comma.

@@ -1,32 +1,19 @@
 #include "rules/RegelTekst.h"
 
-#include <cstring>
-
-namespace {
-
-void VoegNaamToe(std::string& tekst, const TNaam& naam) {
-    tekst.append(naam, strnlen(naam, MaxNaamLengte));
-}
-
-}  // namespace
-
 std::string RegelTekst(const TFuzzyModel& model, int r) {
     std::string tekst;
     if (r < 0 || r >= MaxRegels) return tekst;
     const TRegel& regel = model.RegelLijst[r];
-    const int aantal = regel.AantalTermen < MaxTermen ? regel.AantalTermen : MaxTermen;
+    const int aantal = AantalTermen(regel);
     for (int t = 0; t < aantal; ++t) {
         const TRegelTerm& term = regel.Termen[t];
         if (t == 0) tekst = "ALS ";
-        const bool variabeleGeldig = term.Variabele >= 0 &&
-                                     term.Variabele < model.AantalVariabelen &&
-                                     term.Variabele < MaxVariabelen;
-        if (variabeleGeldig) {
+        if (IsVariabele(model, term.Variabele)) {
             const TVariabele& v = model.VariabeleLijst[term.Variabele];
-            VoegNaamToe(tekst, v.Naam);
+            tekst.append(NaamTekst(v.Naam));
             tekst += " IS ";
-            if (term.Label >= 0 && term.Label < v.AantalLabels && term.Label < MaxLabels)
-                VoegNaamToe(tekst, v.Labels[term.Label].Naam);
+            if (IsLabel(model, term.Variabele, term.Label))
+                tekst.append(NaamTekst(v.Labels[term.Label].Naam));
             else
                 tekst += '?';
         } else {

@@ -10,20 +10,11 @@ const char* const MeldingLegeTerm = "Kies in elke rij een variabele en een label
 
 namespace {
 
-std::string Naam(const TNaam& naam) { return std::string(naam, strnlen(naam, MaxNaamLengte)); }
+std::string Naam(const TNaam& naam) { return std::string(NaamTekst(naam)); }
 
 int AantalVariabelen(const TFuzzyModel& model) {
     if (model.AantalVariabelen < 0) return 0;
     return model.AantalVariabelen < MaxVariabelen ? model.AantalVariabelen : MaxVariabelen;
-}
-
-bool GeldigeVariabele(const TFuzzyModel& model, int v) {
-    return v >= 0 && v < AantalVariabelen(model);
-}
-
-bool GeldigLabel(const TFuzzyModel& model, int v, int l) {
-    return GeldigeVariabele(model, v) && l >= 0 && l < model.VariabeleLijst[v].AantalLabels &&
-           l < MaxLabels;
 }
 
 // As a list box does: an index beyond the items chooses nothing.
@@ -53,7 +44,7 @@ void VulLabelBox(TRegelRijen& rijen, const TFuzzyModel& model, int rij) {
     r.Label.Items.clear();
     r.Label.Gekozen = -1;
     const int v = r.Variabele.Gekozen;
-    if (!GeldigeVariabele(model, v)) return;
+    if (!IsVariabele(model, v)) return;
     const TVariabele& variabele = model.VariabeleLijst[v];
     for (int l = 0; l < variabele.AantalLabels && l < MaxLabels; ++l)
         r.Label.Items.push_back(Naam(variabele.Labels[l].Naam));
@@ -160,7 +151,7 @@ Resultaat RegelControleren(TFuzzyModel& model, const TRegelRijen& rijen, int slo
         danGevonden = true;
         if (i + 1 < n) {
             const int v = regel.Termen[i + 1].Variabele;
-            outputNaDan = GeldigeVariabele(model, v) && model.VariabeleLijst[v].IsOutput == 1;
+            outputNaDan = IsVariabele(model, v) && IsOutputVariabele(model.VariabeleLijst[v]);
         }
     }
     if (!danGevonden) return weiger(MeldingGeenDan);
@@ -168,7 +159,7 @@ Resultaat RegelControleren(TFuzzyModel& model, const TRegelRijen& rijen, int slo
 
     // A term without a variable or a label would make the rule name nothing in the model.
     for (int i = 0; i < n; ++i)
-        if (!GeldigLabel(model, regel.Termen[i].Variabele, regel.Termen[i].Label))
+        if (!IsLabel(model, regel.Termen[i].Variabele, regel.Termen[i].Label))
             return weiger(MeldingLegeTerm);
     return Resultaat::Gewijzigd();
 }

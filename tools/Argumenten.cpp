@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "model/Model.h"
 #include "tools/Fout.h"
 
 const char* const Gebruik =
@@ -66,9 +67,9 @@ TArgumenten LeesArgumenten(int argc, const char* const* argv) {
                 m = arg.substr(std::strlen("--methode="));
             }
             if (m == "zwaartepunt")
-                a.methode = 1;
+                a.methode = MethodeZwaartepunt;
             else if (m == "maxima")
-                a.methode = 0;
+                a.methode = MethodeMaxima;
             else
                 Stop(FoutInvoer,
                      "onbekende methode " + Aanhalen(m) + "; kies zwaartepunt of maxima");

@@ -40,7 +40,7 @@ TFuzzyModel LeesProject(const std::string& pad) {
     return model;
 }
 
-std::string Naam(const TNaam& naam) { return Cp1252NaarUtf8({naam, strnlen(naam, MaxNaamLengte)}); }
+std::string Naam(const TNaam& naam) { return Cp1252NaarUtf8(NaamTekst(naam)); }
 
 TEvaluator::TEvaluator(const TFuzzyModel& model) : model_(model), toestand_{} {
     rijen_ = KoppelInputs(model_, toestand_);

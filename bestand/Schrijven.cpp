@@ -44,6 +44,10 @@ bool EchtDoel(const std::string& pad, std::string& echt) {
             if (n >= 0) errno = ENAMETOOLONG;
             return false;
         }
+        if (n == 0) {
+            errno = ENOENT;
+            return false;
+        }
         const std::string naar(doel.data(), static_cast<std::size_t>(n));
         const std::filesystem::path map = std::filesystem::path(echt).parent_path();
         echt = naar[0] == '/' || map.empty() ? naar : (map / naar).string();

@@ -204,6 +204,51 @@ class BasisFormTest : public QObject {
         QCOMPARE(teksten, (QStringList{"Ja", "Nee", "Annuleren"}));
     }
 
+    // The question before replacing a file without a backup: caption "FUZZY LOGIC", Ja and Nee
+    // only, no icon; Escape counts as Nee. (Before the test that ends the program: after that no
+    // modal loop runs any more.)
+    void theYesNoQuestionOnRealMessageBoxes() {
+        LaadNederlandseVertalingen();
+        struct Geval {
+            const char* naam;
+            QMessageBox::StandardButton knop;  // NoButton: Escape
+            Antwoord antwoord;
+        };
+        for (const Geval& g : {Geval{"ja", QMessageBox::Yes, Antwoord::Ja},
+                               Geval{"nee", QMessageBox::No, Antwoord::Nee},
+                               Geval{"escape", QMessageBox::NoButton, Antwoord::Nee}}) {
+            TQtDialogen dialogen;
+            QString titel, tekst, knoppen;
+            QMessageBox::Icon icoon = QMessageBox::Warning;
+            QTimer::singleShot(0, [&]() {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                titel = box->windowTitle();
+                tekst = box->text();
+                icoon = box->icon();
+                for (QAbstractButton* b : box->buttons()) knoppen += b->text().remove(u'&') + u' ';
+                if (qEnvironmentVariableIsSet("WERKBANK_SCHERMAFDRUK"))
+                    box->grab().save(qEnvironmentVariable("WERKBANK_SCHERMAFDRUK"));
+                if (g.knop == QMessageBox::NoButton)
+                    QTest::keyClick(box, Qt::Key_Escape);
+                else
+                    box->button(g.knop)->click();
+            });
+            const Antwoord a = dialogen.VraagJaNee(
+                "Er kan geen reservekopie van /m/\xEBn.FLB gemaakt "
+                "worden (\xEBn.BAK bestaat al).\r\nToch vervangen ?");
+            QCOMPARE(a, g.antwoord);
+            QCOMPARE(titel, QStringLiteral("FUZZY LOGIC"));
+            QCOMPARE(icoon, QMessageBox::NoIcon);
+            QCOMPARE(knoppen.split(u' ', Qt::SkipEmptyParts).size(), 2);
+            QVERIFY2(
+                knoppen.contains(QStringLiteral("Ja")) && knoppen.contains(QStringLiteral("Nee")),
+                qPrintable(knoppen));
+            QCOMPARE(tekst, QStringLiteral("Er kan geen reservekopie van /m/\u00EBn.FLB gemaakt "
+                                           "worden (\u00EBn.BAK bestaat al).\r\nToch vervangen ?"));
+        }
+    }
+
     // Ending the program from inside a modal window: the window closes without its close
     // question and its exec() returns, so no handler goes on behind it.
     void endingTheProgramClosesTheModalWindow() {

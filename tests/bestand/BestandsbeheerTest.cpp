@@ -190,8 +190,10 @@ TEST_F(Bestandscommandos, SaveWritesTheCurrentFileWithoutBackup) {
 }
 
 TEST_F(Bestandscommandos, SaveAsBacksUpOnceInTheWorkingFolder) {
-    std::filesystem::create_directory("projecten");
-    const std::string doel = map.Bestand("projecten/oven.FLB");
+    // The folder's name is UTF-8 on disk; the question shows it in the messages' Windows-1252.
+    std::filesystem::create_directory("projecten-\xC3\xAB");
+    const std::string doel = map.Bestand("projecten-\xC3\xAB/oven.FLB");
+    const std::string doelInMelding = map.Bestand("projecten-\xEB/oven.FLB");
     TWerkmap::Schrijf(doel, "oud");
     ASSERT_TRUE(bestanden.FormCreate());
 
@@ -204,7 +206,7 @@ TEST_F(Bestandscommandos, SaveAsBacksUpOnceInTheWorkingFolder) {
 
     // The backup name is taken now: the first backup is kept, and replacing the file without a
     // backup of it is asked first. Nee saves nothing.
-    const std::string vraag = "Er kan geen reservekopie van " + doel +
+    const std::string vraag = "Er kan geen reservekopie van " + doelInMelding +
                               " gemaakt worden (oven.BAK bestaat al).\r\nToch vervangen ?";
     model.VariabeleLijst[0].Max = 12;
     dialogen.opTeSlaan.push_back(doel);
@@ -221,7 +223,7 @@ TEST_F(Bestandscommandos, SaveAsBacksUpOnceInTheWorkingFolder) {
     EXPECT_EQ(TWerkmap::Lees("oven.BAK"), "oud");
     EXPECT_EQ(TWerkmap::Lees(doel), SchrijfBestand(model));
     EXPECT_EQ(dialogen.opslaanVoorstellen.back(), doel);
-    EXPECT_EQ(TWerkmap::AantalBestanden(map.Pad() / "projecten"), 1);
+    EXPECT_EQ(TWerkmap::AantalBestanden(map.Pad() / "projecten-\xC3\xAB"), 1);
     EXPECT_TRUE(dialogen.meldingen.empty());
     EXPECT_TRUE(dialogen.AllesGebruikt());
 }

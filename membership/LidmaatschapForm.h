@@ -12,15 +12,13 @@
 #include "model/Resultaat.h"
 #include "platform/Dialogen.h"
 
-class QChart;
-class QChartView;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineSeries;
 class QPushButton;
 class QRadioButton;
-class QValueAxis;
+class TGrafiekView;
 class TSpinEdit;
 
 class TLidmaatschapForm : public QDialog {
@@ -81,10 +79,7 @@ class TLidmaatschapForm : public QDialog {
     TBestandsbeheer& bestanden_;
     TDialogen& dialogen_;
 
-    QChartView* MembershipChart;
-    QChart* grafiek_;
-    QValueAxis* asX_;
-    QValueAxis* asY_;
+    TGrafiekView* MembershipChart;
     QLineSeries* Series[MaxLabels];
 
     QLabel* VariabeleLabel;

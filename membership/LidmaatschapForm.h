@@ -11,15 +11,13 @@
 #include "platform/Dialogen.h"
 #include "platform/Sluitvraag.h"
 
-class QChart;
-class QChartView;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineSeries;
 class QPushButton;
 class QRadioButton;
-class QValueAxis;
+class TGrafiekView;
 class TSpinEdit;
 
 class TLidmaatschapForm : public TSluitvraagDialoog {
@@ -78,10 +76,7 @@ class TLidmaatschapForm : public TSluitvraagDialoog {
     TBestandsbeheer& bestanden_;
     TDialogen& dialogen_;
 
-    QChartView* MembershipChart;
-    QChart* grafiek_;
-    QValueAxis* asX_;
-    QValueAxis* asY_;
+    TGrafiekView* MembershipChart;
     QLineSeries* Series[MaxLabels];
 
     QLabel* VariabeleLabel;

@@ -81,34 +81,10 @@ class TRegelsForm : public TSluitvraagDialoog {
     QListWidget* RegelsListBox;
     QPushButton* VoegToeKnop;
     QLabel* AlsTekst;
-    QComboBox* Variabele1ComboBox;
-    QComboBox* Koppel1ComboBox;
-    QComboBox* Label1ComboBox;
-    QComboBox* Variabele2ComboBox;
-    QComboBox* Variabele3ComboBox;
-    QComboBox* Variabele4ComboBox;
-    QComboBox* Variabele5ComboBox;
-    QComboBox* Variabele6ComboBox;
-    QLabel* Istekst1;
-    QComboBox* Koppel2ComboBox;
-    QComboBox* Koppel3ComboBox;
-    QComboBox* Koppel4ComboBox;
-    QComboBox* Koppel5ComboBox;
-    QComboBox* Label2ComboBox;
-    QComboBox* Label3ComboBox;
-    QComboBox* Label4ComboBox;
-    QComboBox* Label5ComboBox;
-    QComboBox* Label6ComboBox;
-    QLabel* IsTekst2;
-    QLabel* IsTekst3;
-    QLabel* IsTekst4;
-    QLabel* IsTekst5;
-    QLabel* IsTekst6;
+    // The composer's rows; index 0 is row 1. Row 6 has no connector box.
+    QComboBox* VariabeleComboBox[MaxTermen];
+    QComboBox* KoppelComboBox[AantalKoppelBoxen];
+    QComboBox* LabelComboBox[MaxTermen];
+    QLabel* IsTekst[MaxTermen];
     QPushButton* OKEnOvernemenButton;
-
-    // The same controls by row, for mirroring; index 0 is row 1. Row 6 has no connector box.
-    QComboBox* VariabeleBoxen_[MaxTermen];
-    QLabel* IsTeksten_[MaxTermen];
-    QComboBox* LabelBoxen_[MaxTermen];
-    QComboBox* KoppelBoxen_[AantalKoppelBoxen];
 };

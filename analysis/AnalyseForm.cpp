@@ -27,19 +27,20 @@
 
 namespace {
 
-constexpr int Pixels = 13;
 // Values per axis: a picture of at most 201 x 201 cells.
 constexpr int MaxRasterwaarden = 201;
 
+// The controls have no parent until a layout gives them one.
 template <typename T>
-T* Benoemd(T* w, const char* naam) {
-    w->setObjectName(QString::fromLatin1(naam));
+T* MetTekst(const char* naam, const QString& tekst) {
+    T* w = Maak<T>(nullptr, naam);
+    w->setText(tekst);
     return w;
 }
 
-QLabel* Kop(const QString& tekst, const char* naam) {
-    auto* label = Benoemd(new QLabel(tekst), naam);
-    label->setFont(Lettertype(Pixels + 1, true));
+QLabel* Kop(const char* naam, const QString& tekst) {
+    QLabel* label = MetTekst<QLabel>(naam, tekst);
+    label->setFont(Lettertype(Letter::Kop, true));
     return label;
 }
 
@@ -53,18 +54,18 @@ TAnalyseForm::TAnalyseForm(TFuzzyModel& model, QWidget* parent) : QDialog(parent
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setSizeGripEnabled(true);
-    setFont(Lettertype(Pixels));
+    setFont(Lettertype(Letter::Groot));
     setMinimumSize(900, 600);
     resize(1280, 800);
 
     // Left: what the core finds, and why at the chosen point.
-    BevindingenLabel = Kop(QStringLiteral("Bevindingen"), "BevindingenLabel");
-    BevindingenListBox = Benoemd(new QListWidget, "BevindingenListBox");
+    BevindingenLabel = Kop("BevindingenLabel", QStringLiteral("Bevindingen"));
+    BevindingenListBox = Maak<QListWidget>(nullptr, "BevindingenListBox");
     BevindingenListBox->setWordWrap(true);
     BevindingenListBox->setAccessibleName(QStringLiteral("Bevindingen"));
     BevindingenLabel->setBuddy(BevindingenListBox);
-    WaaromLabel = Kop(QStringLiteral("Waarom"), "WaaromLabel");
-    WaaromTextEdit = Benoemd(new QPlainTextEdit, "WaaromTextEdit");
+    WaaromLabel = Kop("WaaromLabel", QStringLiteral("Waarom"));
+    WaaromTextEdit = Maak<QPlainTextEdit>(nullptr, "WaaromTextEdit");
     WaaromTextEdit->setReadOnly(true);
     WaaromTextEdit->setAccessibleName(QStringLiteral("Waarom"));
     WaaromLabel->setBuddy(WaaromTextEdit);
@@ -78,19 +79,19 @@ TAnalyseForm::TAnalyseForm(TFuzzyModel& model, QWidget* parent) : QDialog(parent
     linksLayout->addWidget(WaaromTextEdit, 3);
 
     // Right: the choice of the picture, the point, and the picture.
-    HorizontaalLabel = Benoemd(new QLabel(QStringLiteral("&Horizontaal :")), "HorizontaalLabel");
-    HorizontaalComboBox = Benoemd(new QComboBox, "HorizontaalComboBox");
+    HorizontaalLabel = MetTekst<QLabel>("HorizontaalLabel", QStringLiteral("&Horizontaal :"));
+    HorizontaalComboBox = Maak<QComboBox>(nullptr, "HorizontaalComboBox");
     HorizontaalLabel->setBuddy(HorizontaalComboBox);
-    VerticaalLabel = Benoemd(new QLabel(QStringLiteral("&Verticaal :")), "VerticaalLabel");
-    VerticaalComboBox = Benoemd(new QComboBox, "VerticaalComboBox");
+    VerticaalLabel = MetTekst<QLabel>("VerticaalLabel", QStringLiteral("&Verticaal :"));
+    VerticaalComboBox = Maak<QComboBox>(nullptr, "VerticaalComboBox");
     VerticaalLabel->setBuddy(VerticaalComboBox);
     for (QComboBox* c : {HorizontaalComboBox, VerticaalComboBox})
         c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
-    MethodeLabel = Benoemd(new QLabel(QStringLiteral("Methode :")), "MethodeLabel");
-    COGRadioButton = Benoemd(new QRadioButton(QStringLiteral("Zwaartepunt")), "COGRadioButton");
+    MethodeLabel = MetTekst<QLabel>("MethodeLabel", QStringLiteral("Methode :"));
+    COGRadioButton = MetTekst<QRadioButton>("COGRadioButton", QStringLiteral("Zwaartepunt"));
     MOMRadioButton =
-        Benoemd(new QRadioButton(QStringLiteral("Gemiddelde van maxima")), "MOMRadioButton");
+        MetTekst<QRadioButton>("MOMRadioButton", QStringLiteral("Gemiddelde van maxima"));
     auto* methoden = new QButtonGroup(this);
     methoden->addButton(COGRadioButton);
     methoden->addButton(MOMRadioButton);
@@ -113,8 +114,8 @@ TAnalyseForm::TAnalyseForm(TFuzzyModel& model, QWidget* parent) : QDialog(parent
     static const char* const spinNamen[MaxInputs] = {
         "Invoer1SpinBox", "Invoer2SpinBox", "Invoer3SpinBox", "Invoer4SpinBox", "Invoer5SpinBox"};
     for (int k = 0; k < MaxInputs; ++k) {
-        InvoerLabel[k] = Benoemd(new QLabel, labelNamen[k]);
-        InvoerSpinBox[k] = Benoemd(new QSpinBox, spinNamen[k]);
+        InvoerLabel[k] = Maak<QLabel>(nullptr, labelNamen[k]);
+        InvoerSpinBox[k] = Maak<QSpinBox>(nullptr, spinNamen[k]);
         InvoerSpinBox[k]->setMinimumWidth(80);
         InvoerLabel[k]->setBuddy(InvoerSpinBox[k]);
         punt->addWidget(InvoerLabel[k], 0, k);
@@ -124,9 +125,9 @@ TAnalyseForm::TAnalyseForm(TFuzzyModel& model, QWidget* parent) : QDialog(parent
     }
     punt->setColumnStretch(MaxInputs, 1);
 
-    AnalyseKaart = Benoemd(new TWarmtekaart, "AnalyseKaart");
-    AnalyseKaart->setFont(Lettertype(Pixels));
-    AanwijsLabel = Benoemd(new QLabel, "AanwijsLabel");
+    AnalyseKaart = Maak<TWarmtekaart>(nullptr, "AnalyseKaart");
+    AnalyseKaart->setFont(Lettertype(Letter::Groot));
+    AanwijsLabel = Maak<QLabel>(nullptr, "AanwijsLabel");
     AanwijsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* rechts = new QWidget;
@@ -137,7 +138,7 @@ TAnalyseForm::TAnalyseForm(TFuzzyModel& model, QWidget* parent) : QDialog(parent
     rechtsLayout->addWidget(AnalyseKaart, 1);
     rechtsLayout->addWidget(AanwijsLabel);
 
-    auto* splitser = Benoemd(new QSplitter(Qt::Horizontal), "AnalyseSplitter");
+    auto* splitser = Maak<QSplitter>(nullptr, "AnalyseSplitter");
     splitser->addWidget(links);
     splitser->addWidget(rechts);
     splitser->setStretchFactor(0, 2);

@@ -10,6 +10,7 @@
 #include "export/ExportCommando.h"
 #include "inference/InferentieForm.h"
 #include "membership/LidmaatschapForm.h"
+#include "platform/Vensterbouw.h"
 #include "rules/RegelsForm.h"
 
 TBasisForm::TBasisForm(TFuzzyModel& model, TBestandsbeheer& bestanden, TDialogen& dialogen)
@@ -17,8 +18,7 @@ TBasisForm::TBasisForm(TFuzzyModel& model, TBestandsbeheer& bestanden, TDialogen
     setObjectName(QStringLiteral("BasisForm"));
     setWindowTitle(QStringLiteral("Fuzzy Logic"));
     move(208, 193);
-    QFont lettertype(QStringLiteral("Liberation Sans"));
-    lettertype.setPixelSize(12);
+    const QFont lettertype = Lettertype(Letter::Middel);
     setFont(lettertype);
 
     QMenuBar* balk = menuBar();

@@ -3,14 +3,12 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QValueAxis>
@@ -26,8 +24,6 @@
 
 namespace {
 
-constexpr int NormaalPixels = 11;
-constexpr int VetPixels = 13;
 constexpr int RegelHoogte = 16;
 
 const QColor Groen(0, 128, 0);
@@ -36,33 +32,27 @@ const QColor Rood(255, 0, 0);
 // from it at more than 3 : 1.
 const QColor Geel(184, 134, 11);
 
-// A label whose width follows its text, as the window's labels always did.
-QLabel* MaakLabel(QWidget* ouder, const QString& naam, int x, int y, const QString& tekst) {
-    QLabel* label = new QLabel(tekst, ouder);
-    label->setObjectName(naam);
-    label->setFont(Lettertype(VetPixels, true));
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
+// The window's captions, lists and choices are bold; their widths follow their texts, as the
+// window's labels always did.
+QFont Vet() { return Lettertype(Letter::Groot, true); }
 
 void ZetLabelTekst(QLabel* label, const QString& tekst) {
     label->setText(tekst);
     label->adjustSize();
 }
 
-QLineSeries* MaakLijn(const char* naam, const QColor& kleur) {
+QLineSeries* MaakLijn(const QString& naam, const QColor& kleur) {
     auto* lijn = new QLineSeries();
-    lijn->setObjectName(QString::fromLatin1(naam));
+    lijn->setObjectName(naam);
     lijn->setPen(QPen(kleur, 2));
     lijn->setPointsVisible(false);
     return lijn;
 }
 
-QAreaSeries* MaakVlak(const char* naam, bool bovenlijn) {
+QAreaSeries* MaakVlak(const QString& naam, bool bovenlijn) {
     auto* vlak = new QAreaSeries();
     vlak->setUpperSeries(new QLineSeries(vlak));
-    vlak->setObjectName(QString::fromLatin1(naam));
+    vlak->setObjectName(naam);
     vlak->setBrush(Rood);
     vlak->setPen(bovenlijn ? QPen(Rood.darker(150), 1) : QPen(Qt::NoPen));
     vlak->setPointsVisible(false);
@@ -88,69 +78,67 @@ TInferentieForm::TInferentieForm(TFuzzyModel& model, QWidget* parent)
     setWindowTitle(QStringLiteral("Output"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(817, 603);
-    setFont(Lettertype(NormaalPixels, false));
+    setFont(Lettertype(Letter::Klein));
 
-    static const char* const labelNamen[MaxInputs] = {"Variabele1Label", "Variabele2Label",
-                                                      "Variabele3Label", "Variabele4Label",
-                                                      "Variabele5Label"};
-    static const char* const spinNamen[MaxInputs] = {"CSpinEditVariabele1", "CSpinEditVariabele2",
-                                                     "CSpinEditVariabele3", "CSpinEditVariabele4",
-                                                     "CSpinEditVariabele5"};
     for (int k = 0; k < MaxInputs; ++k) {
         const int y = 16 + 24 * k;
-        VariabeleLabel[k] = MaakLabel(this, QString::fromLatin1(labelNamen[k]), 8, y,
-                                      QString::fromLatin1(labelNamen[k]));
+        const QString naam = QStringLiteral("Variabele%1Label").arg(k + 1);
+        VariabeleLabel[k] = MaakLabel(this, naam, naam, QPoint(8, y), Vet());
         VariabeleLabel[k]->hide();
-        CSpinEditVariabele[k] = Maak<TSpinEdit>(this, spinNamen[k], 448, y, 49, 22);
+        CSpinEditVariabele[k] = Maak<TSpinEdit>(
+            this, QStringLiteral("CSpinEditVariabele%1").arg(k + 1), {448, y, 49, 22});
         CSpinEditVariabele[k]->hide();
     }
 
-    ImplicatieLabel = MaakLabel(this, QStringLiteral("ImplicatieLabel"), 520, 16,
-                                QStringLiteral("Kies een implicatiemethode :"));
-    ImplicatieComboBox = Maak<QComboBox>(this, "ImplicatieComboBox", 744, 16, 65, 21);
+    ImplicatieLabel =
+        MaakLabel(this, "ImplicatieLabel", QStringLiteral("Kies een implicatiemethode :"),
+                  QPoint(520, 16), Vet());
+    ImplicatieComboBox = MaakKeuzelijst(this, "ImplicatieComboBox", {744, 16, 65, 21});
     ImplicatieComboBox->addItems(
         {QStringLiteral("Ra"), QStringLiteral("Rm"), QStringLiteral("Rc")});
-    DefuzzificzatieLabel = MaakLabel(this, QStringLiteral("DefuzzificzatieLabel"), 520, 72,
-                                     QStringLiteral("Kies de defuzzificatiemethode :"));
-    MOMRadioButton = Maak<QRadioButton>(this, "MOMRadioButton", 520, 96, 201, 17);
-    MOMRadioButton->setText(QStringLiteral("Gemiddelde van maxima"));
-    COGRadioButton = Maak<QRadioButton>(this, "COGRadioButton", 520, 120, 113, 17);
-    COGRadioButton->setText(QStringLiteral("Zwaartepunt"));
-    for (QRadioButton* knop : {MOMRadioButton, COGRadioButton})
-        knop->setFont(Lettertype(VetPixels, true));
-    OutputButton = Maak<QPushButton>(this, "OutputButton", 696, 120, 115, 33);
-    OutputButton->setText(QStringLiteral("EVALUEER !!!!"));
-    OutputButton->setAutoDefault(false);
+    DefuzzificzatieLabel =
+        MaakLabel(this, "DefuzzificzatieLabel", QStringLiteral("Kies de defuzzificatiemethode :"),
+                  QPoint(520, 72), Vet());
+    MOMRadioButton = MaakKeuzerondje(this, "MOMRadioButton",
+                                     QStringLiteral("Gemiddelde van maxima"), {520, 96, 201, 17});
+    COGRadioButton =
+        MaakKeuzerondje(this, "COGRadioButton", QStringLiteral("Zwaartepunt"), {520, 120, 113, 17});
+    for (QRadioButton* knop : {MOMRadioButton, COGRadioButton}) knop->setFont(Vet());
+    OutputButton =
+        MaakKnop(this, "OutputButton", QStringLiteral("EVALUEER !!!!"), {696, 120, 115, 33});
 
-    RegelsDieVurenLabel = MaakLabel(this, QStringLiteral("RegelsDieVurenLabel"), 8, 144,
-                                    QStringLiteral("Regels die vuren :"));
-    OutputRegelsListBox = Maak<QListWidget>(this, "OutputRegelsListBox", 8, 160, 801, 169);
+    RegelsDieVurenLabel = MaakLabel(this, "RegelsDieVurenLabel",
+                                    QStringLiteral("Regels die vuren :"), QPoint(8, 144), Vet());
+    OutputRegelsListBox = Maak<QListWidget>(this, "OutputRegelsListBox", {8, 160, 801, 169});
     OutputRegelsListBox->setSelectionMode(QAbstractItemView::SingleSelection);
-    OutputRegelsListBox->setFont(Lettertype(VetPixels, true));
+    OutputRegelsListBox->setFont(Vet());
     OutputRegelsListBox->setUniformItemSizes(true);
 
-    RegelOutputChart = Maak<TGrafiekView>(this, "RegelOutputChart", 8, 336, 393, 241);
+    RegelOutputChart = Maak<TGrafiekView>(this, "RegelOutputChart", {8, 336, 393, 241});
     RegelOutputChart->chart()->setTitle(QStringLiteral("Output van gekozen regel"));
-    QLineSeries* lijn1 = MaakLijn("LineSeries1", Groen);
-    lijn1->setName(QStringLiteral("Lidmaatschap van outputvariabele"));
-    RegelOutputChart->VoegSerieToe(lijn1);
-    QAreaSeries* vlak1 = MaakVlak("Series1", true);
-    vlak1->setName(QStringLiteral("Output na regelevaluatie"));
-    RegelOutputChart->VoegSerieToe(vlak1);
+    LineSeries1 = MaakLijn(QStringLiteral("LineSeries1"), Groen);
+    LineSeries1->setName(QStringLiteral("Lidmaatschap van outputvariabele"));
+    RegelOutputChart->VoegSerieToe(LineSeries1);
+    Series1 = MaakVlak(QStringLiteral("Series1"), true);
+    Series1->setName(QStringLiteral("Output na regelevaluatie"));
+    RegelOutputChart->VoegSerieToe(Series1);
 
-    TotaleOutputChart = Maak<TGrafiekView>(this, "TotaleOutputChart", 408, 336, 401, 241);
+    TotaleOutputChart = Maak<TGrafiekView>(this, "TotaleOutputChart", {408, 336, 401, 241});
     TotaleOutputChart->chart()->setTitle(QStringLiteral("Totale Output"));
     TotaleOutputChart->ZetTitelKader(true);
-    TotaleOutputChart->VoegSerieToe(MaakLijn("LineSeries2", Groen));
-    TotaleOutputChart->VoegSerieToe(MaakLijn("Series2", Qt::black));
-    TotaleOutputChart->VoegSerieToe(MaakLijn("Series3", Geel));
+    // The output's labels, then one area per rule; the names are the ones the charts always had.
+    static_assert(MaxLabels == 3);
+    LabelSeries[0] = MaakLijn(QStringLiteral("LineSeries2"), Groen);
+    LabelSeries[1] = MaakLijn(QStringLiteral("Series2"), Qt::black);
+    LabelSeries[2] = MaakLijn(QStringLiteral("Series3"), Geel);
+    for (QLineSeries* lijn : LabelSeries) TotaleOutputChart->VoegSerieToe(lijn);
     for (int r = 0; r < MaxRegels; ++r) {
-        const QByteArray naam = "Series" + QByteArray::number(r + 4);
-        TotaleOutputChart->VoegSerieToe(MaakVlak(naam.constData(), false));
+        RegelSeries[r] = MaakVlak(QStringLiteral("Series%1").arg(r + 4), false);
+        TotaleOutputChart->VoegSerieToe(RegelSeries[r]);
     }
 
-    OutputLabel = MaakLabel(this, QStringLiteral("OutputLabel"), 408, 584, QString());
-    UitkomstEdit = Maak<QLineEdit>(this, "UitkomstEdit", 752, 580, 57, 21);
+    OutputLabel = MaakLabel(this, "OutputLabel", QString(), QPoint(408, 584), Vet());
+    UitkomstEdit = Maak<QLineEdit>(this, "UitkomstEdit", {752, 580, 57, 21});
     UitkomstEdit->setText(QStringLiteral("0"));
 
     for (QWidget* w :
@@ -193,8 +181,7 @@ void TInferentieForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // A window restored by the window system is not opened anew.
     if (event->spontaneous()) return;
-    if (QScreen* scherm = screen())
-        move(scherm->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    Centreer(this);
     FormActivate();
 }
 
@@ -333,35 +320,34 @@ void TInferentieForm::ToonRegelOutput(int k) {
     // A rule fires only with a conclusion that names a variable and one of its labels.
     const TRegelTerm& conclusie = *Conclusie(regel);
     const TVariabele& v = model_.VariabeleLijst[conclusie.Variabele];
-    ZetAsBereik(RegelOutputChart->chart(), v.Min, v.Max);
+    ZetAsBereik(RegelOutputChart->OnderAs(), v.Min, v.Max);
 
-    const QList<QAbstractSeries*> series = RegelOutputChart->chart()->series();
-    ZetTrapezium(static_cast<QLineSeries*>(series[0]), v.Labels[conclusie.Label]);
-    ZetPunten(static_cast<QAreaSeries*>(series[1]), Toestand_.RegelResultaten[r]);
+    ZetTrapezium(LineSeries1, v.Labels[conclusie.Label]);
+    ZetPunten(Series1, Toestand_.RegelResultaten[r]);
     RegelOutputChart->chart()->setTitle(
         QStringLiteral("Bijdrage van regel ") + QString::number(r + 1) +
         QStringLiteral(" aan outputvariabele ") + NaarQString(v.Naam));
 }
 
 void TInferentieForm::ToonTotaleOutput() {
-    const QList<QAbstractSeries*> series = TotaleOutputChart->chart()->series();
-    for (QAbstractSeries* serie : series) serie->setVisible(false);
+    for (QLineSeries* lijn : LabelSeries) lijn->setVisible(false);
+    for (QAreaSeries* vlak : RegelSeries) vlak->setVisible(false);
 
     const int lo = static_cast<int>(RegelOutputChart->OnderAs()->min());
     const int hi = static_cast<int>(RegelOutputChart->OnderAs()->max());
-    ZetAsBereik(TotaleOutputChart->chart(), lo, hi);
+    ZetAsBereik(TotaleOutputChart->OnderAs(), lo, hi);
 
     const int o = OutputVariabele(model_);
     // A model whose rules conclude on an input only has no output variable to draw or name.
     const TVariabele* uit = o >= 0 ? &model_.VariabeleLijst[o] : nullptr;
     for (int j = 0; uit && j < uit->AantalLabels && j < MaxLabels; ++j) {
-        series[j]->setVisible(true);
-        ZetTrapezium(static_cast<QLineSeries*>(series[j]), uit->Labels[j]);
+        LabelSeries[j]->setVisible(true);
+        ZetTrapezium(LabelSeries[j], uit->Labels[j]);
     }
     for (int r = 0; r < model_.AantalRegels && r < MaxRegels; ++r) {
         if (!Toestand_.RegelResultaten[r].Gevuurd) continue;
-        series[r + 3]->setVisible(true);
-        ZetPunten(static_cast<QAreaSeries*>(series[r + 3]), Toestand_.RegelResultaten[r]);
+        RegelSeries[r]->setVisible(true);
+        ZetPunten(RegelSeries[r], Toestand_.RegelResultaten[r]);
     }
 
     const std::int32_t u = BerekenUitkomst(model_, Toestand_);
@@ -369,10 +355,4 @@ void TInferentieForm::ToonTotaleOutput() {
     OutputLabel->show();
     UitkomstEdit->setText(QString::number(u));
     UitkomstEdit->show();
-}
-
-void TInferentieForm::ZetAsBereik(QChart* chart, int lo, int hi) {
-    const QList<QAbstractAxis*> assen = chart->axes(Qt::Horizontal);
-    if (assen.isEmpty()) return;
-    ::ZetAsBereik(static_cast<QValueAxis*>(assen.front()), lo, hi);
 }

@@ -10,10 +10,11 @@
 #include "inference/Evaluatie.h"
 #include "model/Model.h"
 
-class QChart;
+class QAreaSeries;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QLineSeries;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -45,7 +46,6 @@ class TInferentieForm : public QDialog {
     void VulRegelsLijst();
     void ToonRegelOutput(int k);
     void ToonTotaleOutput();
-    void ZetAsBereik(QChart* chart, int lo, int hi);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -70,7 +70,11 @@ class TInferentieForm : public QDialog {
     QLabel* RegelsDieVurenLabel;
     QListWidget* OutputRegelsListBox;
     TGrafiekView* RegelOutputChart;
+    QLineSeries* LineSeries1;  // the concluded label
+    QAreaSeries* Series1;      // the rule's output
     TGrafiekView* TotaleOutputChart;
+    QLineSeries* LabelSeries[MaxLabels];  // the output variable's labels
+    QAreaSeries* RegelSeries[MaxRegels];  // each fired rule's output
     QLabel* OutputLabel;
     QLineEdit* UitkomstEdit;
 };

@@ -1,20 +1,13 @@
 #include "membership/LidmaatschapForm.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QFrame>
-#include <QGraphicsLayout>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QLegend>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QValueAxis>
 #include <cmath>
 #include <cstring>
 
@@ -27,81 +20,74 @@
 
 namespace {
 
-// The window's 8 and 10 point faces; Liberation Sans at these pixel sizes keeps every caption
-// inside its box.
-constexpr int KleinLettertype = 11;
-constexpr int GrootLettertype = 13;
-
 const QColor SerieKleuren[MaxLabels] = {QColor(0, 128, 0), QColor(255, 0, 0), QColor(0, 0, 255)};
 
 QString Tekst(const TNaam& naam) { return NaarQString(NaamTekst(naam)); }
-
-QLabel* MaakTekst(QWidget* ouder, const char* naam, const char* tekst, int links, int boven,
-                  int breedte, int hoogte, bool groot) {
-    QLabel* l = Maak<QLabel>(ouder, naam, links, boven, breedte, hoogte);
-    l->setText(QString::fromLatin1(tekst));
-    if (groot) l->setFont(Lettertype(GrootLettertype));
-    return l;
-}
 
 }  // namespace
 
 TLidmaatschapForm::TLidmaatschapForm(TFuzzyModel& model, TBestandsbeheer& bestanden,
                                      TDialogen& dialogen, QWidget* parent)
-    : QDialog(parent), model_(model), bestanden_(bestanden), dialogen_(dialogen) {
+    : TSluitvraagDialoog(parent), model_(model), bestanden_(bestanden), dialogen_(dialogen) {
     setObjectName(QStringLiteral("LidmaatschapForm"));
     setWindowTitle(QStringLiteral("Lidmaatschapsfuncties"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(688, 545);
-    setFont(Lettertype(KleinLettertype));
+    setFont(Lettertype(Letter::Klein));
 
     MaakGrafiek();
 
-    VariabeleLabel =
-        MaakTekst(this, "VariabeleLabel", "VARIABELE", 120, 352, 74, 16, /*groot=*/true);
-    VariabeleComboBox = Maak<QComboBox>(this, "VariabeleComboBox", 120, 376, 145, 21);
-    VariabeleComboBox->setEditable(false);
-    NieuweVariabeleButton = Maak<QPushButton>(this, "NieuweVariabeleButton", 8, 376, 105, 25);
-    NieuweVariabeleButton->setText(QStringLiteral("Nieuwe variabele"));
-    VerwijderVariabeleButton = Maak<QPushButton>(this, "VerwijderVariabeleButton", 8, 408, 105, 25);
-    VerwijderVariabeleButton->setText(QStringLiteral("Verwijder variabele"));
+    VariabeleLabel = MaakLabel(this, "VariabeleLabel", QStringLiteral("VARIABELE"),
+                               {120, 352, 74, 16}, Lettertype(Letter::Groot));
+    VariabeleComboBox = MaakKeuzelijst(this, "VariabeleComboBox", {120, 376, 145, 21});
+    NieuweVariabeleButton = MaakKnop(this, "NieuweVariabeleButton",
+                                     QStringLiteral("Nieuwe variabele"), {8, 376, 105, 25});
+    VerwijderVariabeleButton = MaakKnop(this, "VerwijderVariabeleButton",
+                                        QStringLiteral("Verwijder variabele"), {8, 408, 105, 25});
     VerwijderVariabeleButton->setEnabled(false);
-    HernoemVariabeleButton = Maak<QPushButton>(this, "HernoemVariabeleButton", 8, 440, 105, 25);
-    HernoemVariabeleButton->setText(QStringLiteral("Hernoem variabele"));
+    HernoemVariabeleButton = MaakKnop(this, "HernoemVariabeleButton",
+                                      QStringLiteral("Hernoem variabele"), {8, 440, 105, 25});
     HernoemVariabeleButton->setEnabled(false);
 
-    MinLabel = MaakTekst(this, "MinLabel", "MIN :", 168, 408, 26, 13, false);
-    MinCSpinEdit = Maak<TSpinEdit>(this, "MinCSpinEdit", 208, 400, 57, 22);
-    MaxLabel = MaakTekst(this, "MaxLabel", "MAX:", 168, 432, 26, 13, false);
-    MaxCSpinEdit = Maak<TSpinEdit>(this, "MaxCSpinEdit", 208, 424, 57, 22);
+    MinLabel = MaakLabel(this, "MinLabel", QStringLiteral("MIN :"), {168, 408, 26, 13},
+                         Lettertype(Letter::Klein));
+    MinCSpinEdit = Maak<TSpinEdit>(this, "MinCSpinEdit", {208, 400, 57, 22});
+    MaxLabel = MaakLabel(this, "MaxLabel", QStringLiteral("MAX:"), {168, 432, 26, 13},
+                         Lettertype(Letter::Klein));
+    MaxCSpinEdit = Maak<TSpinEdit>(this, "MaxCSpinEdit", {208, 424, 57, 22});
     MaxCSpinEdit->setValue(2);
-    TypeLabel = MaakTekst(this, "TypeLabel", "TYPE", 168, 456, 36, 16, true);
-    InputRadioButton = Maak<QRadioButton>(this, "InputRadioButton", 208, 456, 57, 17);
-    InputRadioButton->setText(QStringLiteral("Input"));
-    OutputRadioButton = Maak<QRadioButton>(this, "OutputRadioButton", 208, 480, 57, 17);
-    OutputRadioButton->setText(QStringLiteral("Output"));
+    TypeLabel = MaakLabel(this, "TypeLabel", QStringLiteral("TYPE"), {168, 456, 36, 16},
+                          Lettertype(Letter::Groot));
+    InputRadioButton =
+        MaakKeuzerondje(this, "InputRadioButton", QStringLiteral("Input"), {208, 456, 57, 17});
+    OutputRadioButton =
+        MaakKeuzerondje(this, "OutputRadioButton", QStringLiteral("Output"), {208, 480, 57, 17});
 
-    LabelPanel = Maak<QFrame>(this, "LabelPanel", 288, 344, 321, 193);
+    LabelPanel = Maak<QFrame>(this, "LabelPanel", {288, 344, 321, 193});
     LabelPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     LabelPanel->hide();
-    LabelLabel = MaakTekst(LabelPanel, "LabelLabel", "LABEL", 24, 8, 41, 16, true);
-    LabelComboBox = Maak<QComboBox>(LabelPanel, "LabelComboBox", 24, 28, 145, 21);
-    LabelComboBox->setEditable(false);
-    A_Label = MaakTekst(LabelPanel, "A_Label", "A:", 24, 56, 12, 16, true);
-    B_Label = MaakTekst(LabelPanel, "B_Label", "B:", 24, 88, 12, 16, true);
-    C_Label = MaakTekst(LabelPanel, "C_Label", "C:", 24, 120, 12, 16, true);
-    D_Label = MaakTekst(LabelPanel, "D_Label", "D:", 24, 152, 13, 16, true);
-    A_CSpinEdit = Maak<TSpinEdit>(LabelPanel, "A_CSpinEdit", 48, 56, 121, 22);
-    B_CSpinEdit = Maak<TSpinEdit>(LabelPanel, "B_CSpinEdit", 48, 88, 121, 22);
-    C_CSpinEdit = Maak<TSpinEdit>(LabelPanel, "C_CSpinEdit", 48, 120, 121, 22);
-    D_CSpinEdit = Maak<TSpinEdit>(LabelPanel, "D_CSpinEdit", 48, 152, 121, 22);
-    NieuweLabelButton = Maak<QPushButton>(LabelPanel, "NieuweLabelButton", 184, 32, 105, 25);
-    NieuweLabelButton->setText(QStringLiteral("Nieuw label"));
-    VerwijderLabelButton = Maak<QPushButton>(LabelPanel, "VerwijderLabelButton", 184, 72, 105, 25);
-    VerwijderLabelButton->setText(QStringLiteral("Verwijder label"));
-    HernoemLabelButton = Maak<QPushButton>(LabelPanel, "HernoemLabelButton", 184, 112, 105, 25);
-    HernoemLabelButton->setText(QStringLiteral("Hernoem label"));
+    LabelLabel = MaakLabel(LabelPanel, "LabelLabel", QStringLiteral("LABEL"), {24, 8, 41, 16},
+                           Lettertype(Letter::Groot));
+    LabelComboBox = MaakKeuzelijst(LabelPanel, "LabelComboBox", {24, 28, 145, 21});
+    A_Label = MaakLabel(LabelPanel, "A_Label", QStringLiteral("A:"), {24, 56, 12, 16},
+                        Lettertype(Letter::Groot));
+    B_Label = MaakLabel(LabelPanel, "B_Label", QStringLiteral("B:"), {24, 88, 12, 16},
+                        Lettertype(Letter::Groot));
+    C_Label = MaakLabel(LabelPanel, "C_Label", QStringLiteral("C:"), {24, 120, 12, 16},
+                        Lettertype(Letter::Groot));
+    D_Label = MaakLabel(LabelPanel, "D_Label", QStringLiteral("D:"), {24, 152, 13, 16},
+                        Lettertype(Letter::Groot));
+    A_CSpinEdit = Maak<TSpinEdit>(LabelPanel, "A_CSpinEdit", {48, 56, 121, 22});
+    B_CSpinEdit = Maak<TSpinEdit>(LabelPanel, "B_CSpinEdit", {48, 88, 121, 22});
+    C_CSpinEdit = Maak<TSpinEdit>(LabelPanel, "C_CSpinEdit", {48, 120, 121, 22});
+    D_CSpinEdit = Maak<TSpinEdit>(LabelPanel, "D_CSpinEdit", {48, 152, 121, 22});
+    NieuweLabelButton = MaakKnop(LabelPanel, "NieuweLabelButton", QStringLiteral("Nieuw label"),
+                                 {184, 32, 105, 25});
+    VerwijderLabelButton = MaakKnop(LabelPanel, "VerwijderLabelButton",
+                                    QStringLiteral("Verwijder label"), {184, 72, 105, 25});
+    HernoemLabelButton = MaakKnop(LabelPanel, "HernoemLabelButton", QStringLiteral("Hernoem label"),
+                                  {184, 112, 105, 25});
     for (QPushButton* b : {NieuweLabelButton, VerwijderLabelButton, HernoemLabelButton})
         b->setEnabled(false);
     for (QWidget* w :
@@ -109,11 +95,8 @@ TLidmaatschapForm::TLidmaatschapForm(TFuzzyModel& model, TBestandsbeheer& bestan
                                          A_CSpinEdit, B_CSpinEdit, C_CSpinEdit, D_CSpinEdit})
         w->hide();
 
-    OKEnAfsluitenButton = Maak<QPushButton>(this, "OKEnAfsluitenButton", 16, 512, 145, 25);
-    OKEnAfsluitenButton->setText(QStringLiteral("OK"));
-
-    // Enter must not press whichever button last had the focus.
-    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+    OKEnAfsluitenButton =
+        MaakKnop(this, "OKEnAfsluitenButton", QStringLiteral("OK"), {16, 512, 145, 25});
 
     connect(VariabeleComboBox, &QComboBox::activated, this,
             &TLidmaatschapForm::VariabeleComboBoxChange);
@@ -145,37 +128,9 @@ TLidmaatschapForm::TLidmaatschapForm(TFuzzyModel& model, TBestandsbeheer& bestan
 }
 
 void TLidmaatschapForm::MaakGrafiek() {
-    grafiek_ = new QChart();
-    grafiek_->setTitle(QStringLiteral("Lidmaatschapsfuncties"));
-    QFont titel = Lettertype(GrootLettertype);
-    titel.setBold(true);
-    grafiek_->setTitleFont(titel);
-    grafiek_->setBackgroundBrush(Qt::white);
-    grafiek_->setBackgroundRoundness(0);
-    grafiek_->layout()->setContentsMargins(0, 0, 0, 0);
-    grafiek_->setAnimationOptions(QChart::NoAnimation);
-    grafiek_->legend()->setAlignment(Qt::AlignRight);
-    grafiek_->legend()->setFont(Lettertype(KleinLettertype));
-    grafiek_->legend()->setVisible(true);
-
-    MembershipChart = new QChartView(grafiek_, this);
-    MembershipChart->setObjectName(QStringLiteral("MembershipChart"));
-    MembershipChart->setGeometry(0, 0, 688, 337);
-    MembershipChart->setRubberBand(QChartView::NoRubberBand);
-    MembershipChart->setInteractive(false);
-    MembershipChart->setRenderHint(QPainter::Antialiasing);
-
-    asX_ = new QValueAxis();
-    asX_->setObjectName(QStringLiteral("BottomAxis"));
-    asX_->setLabelsFont(Lettertype(KleinLettertype));
-    asY_ = new QValueAxis();
-    asY_->setObjectName(QStringLiteral("LeftAxis"));
-    grafiek_->addAxis(asX_, Qt::AlignBottom);
-    grafiek_->addAxis(asY_, Qt::AlignLeft);
-    asX_->setRange(0.0, 24.0);
-    ZetAsBereik(asX_, 0.0, 24.0);
-    ZetHoogteAs(asY_);
-
+    MembershipChart = Maak<TGrafiekView>(this, "MembershipChart", {0, 0, 688, 337},
+                                         TGrafiekView::Soort::Lidmaatschap);
+    MembershipChart->chart()->setTitle(QStringLiteral("Lidmaatschapsfuncties"));
     for (int j = 0; j < MaxLabels; ++j) {
         QLineSeries* s = new QLineSeries();
         s->setObjectName(QStringLiteral("Series%1").arg(j + 1));
@@ -185,9 +140,7 @@ void TLidmaatschapForm::MaakGrafiek() {
         s->setPen(pen);
         s->setPointsVisible(false);
         s->setPointLabelsVisible(false);
-        grafiek_->addSeries(s);
-        s->attachAxis(asX_);
-        s->attachAxis(asY_);
+        MembershipChart->VoegSerieToe(s);
         s->setVisible(false);
         Series[j] = s;
     }
@@ -196,11 +149,7 @@ void TLidmaatschapForm::MaakGrafiek() {
 void TLidmaatschapForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
-    if (QScreen* scherm = screen()) {
-        QRect kader = frameGeometry();
-        kader.moveCenter(scherm->availableGeometry().center());
-        move(kader.topLeft());
-    }
+    Centreer(this);
     FormActivate();
 }
 
@@ -237,7 +186,7 @@ void TLidmaatschapForm::ZetAs() {
     const int v = GekozenIndex();
     if (v < 0) return;
     const TVariabele& var = model_.VariabeleLijst[v];
-    ZetAsBereik(asX_, var.Min, var.Max);
+    ZetAsBereik(MembershipChart->OnderAs(), var.Min, var.Max);
 }
 
 void TLidmaatschapForm::VerbergLabelVelden() {
@@ -476,10 +425,3 @@ void TLidmaatschapForm::D_CSpinEditChange(int waarde) {
 void TLidmaatschapForm::OKEnAfsluitenButtonClick() { close(); }
 
 bool TLidmaatschapForm::FormCloseQuery() { return bestanden_.MagEditorSluiten(); }
-
-// QDialog's Escape key and close box both end in reject() and so in done(); the OK button
-// closes, which rejects as well.
-void TLidmaatschapForm::done(int resultaat) {
-    if (!FormCloseQuery()) return;
-    QDialog::done(resultaat);
-}

@@ -4,26 +4,23 @@
 // the window only mirrors the model into its controls.
 #pragma once
 
-#include <QDialog>
-
 #include "bestand/Bestandsbeheer.h"
 #include "membership/Labels.h"
 #include "model/Model.h"
 #include "model/Resultaat.h"
 #include "platform/Dialogen.h"
+#include "platform/Sluitvraag.h"
 
-class QChart;
-class QChartView;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineSeries;
 class QPushButton;
 class QRadioButton;
-class QValueAxis;
+class TGrafiekView;
 class TSpinEdit;
 
-class TLidmaatschapForm : public QDialog {
+class TLidmaatschapForm : public TSluitvraagDialoog {
     Q_OBJECT
   public:
     TLidmaatschapForm(TFuzzyModel& model, TBestandsbeheer& bestanden, TDialogen& dialogen,
@@ -33,10 +30,8 @@ class TLidmaatschapForm : public QDialog {
     void ToonLabel(int k);
     void FormActivate();
     // True when the window may close: asks "Wijzigingen opslaan ?" unless the program is ending.
-    bool FormCloseQuery();
-
-    // Every way of closing (OK, the close box, Escape) ends here.
-    void done(int resultaat) override;
+    // OK, Escape and the close box all come here.
+    bool FormCloseQuery() override;
 
   public Q_SLOTS:
     void VariabeleComboBoxChange(int index);
@@ -81,10 +76,7 @@ class TLidmaatschapForm : public QDialog {
     TBestandsbeheer& bestanden_;
     TDialogen& dialogen_;
 
-    QChartView* MembershipChart;
-    QChart* grafiek_;
-    QValueAxis* asX_;
-    QValueAxis* asY_;
+    TGrafiekView* MembershipChart;
     QLineSeries* Series[MaxLabels];
 
     QLabel* VariabeleLabel;

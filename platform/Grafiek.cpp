@@ -8,6 +8,8 @@
 #include <QValueAxis>
 #include <cmath>
 
+#include "platform/Vensterbouw.h"
+
 void ZetAsBereik(QValueAxis* as, double lo, double hi) {
     // Between the two steps below the axis may span from the old range to the new one: under the
     // old, fine label step that can be millions of ticks, all laid out at once. A fixed tick count
@@ -52,28 +54,31 @@ void ZetHoogteAs(QValueAxis* as) {
     as->setLabelsVisible(false);
 }
 
-TGrafiekView::TGrafiekView(QWidget* parent) : QChartView(parent) {
+TGrafiekView::TGrafiekView(QWidget* parent, Soort soort) : QChartView(parent) {
+    const bool uitkomst = soort == Soort::Uitkomst;
     QChart* grafiek = new QChart();
-    grafiek->legend()->hide();
     grafiek->setBackgroundRoundness(0);
     grafiek->setBackgroundBrush(Qt::white);
-    grafiek->setPlotAreaBackgroundBrush(QColor(255, 255, 128));
-    grafiek->setPlotAreaBackgroundVisible(true);
     grafiek->layout()->setContentsMargins(0, 0, 0, 0);
-    grafiek->setMargins(QMargins(6, 2, 12, 2));
-
-    QFont titel(QStringLiteral("Liberation Sans"));
-    titel.setPixelSize(12);
-    titel.setBold(true);
-    grafiek->setTitleFont(titel);
-    QFont labels(QStringLiteral("Liberation Sans"));
-    labels.setPixelSize(11);
+    grafiek->setTitleFont(Lettertype(uitkomst ? Letter::Middel : Letter::Groot, true));
+    if (uitkomst) {
+        grafiek->legend()->hide();
+        grafiek->setPlotAreaBackgroundBrush(QColor(255, 255, 128));
+        grafiek->setPlotAreaBackgroundVisible(true);
+        grafiek->setMargins(QMargins(6, 2, 12, 2));
+    } else {
+        grafiek->legend()->setAlignment(Qt::AlignRight);
+        grafiek->legend()->setFont(Lettertype(Letter::Klein));
+        grafiek->legend()->setVisible(true);
+    }
 
     onderAs_ = new QValueAxis(grafiek);
+    onderAs_->setObjectName(QStringLiteral("BottomAxis"));
     onderAs_->setRange(0.0, 24.0);
-    onderAs_->setLabelsFont(labels);
+    onderAs_->setLabelsFont(Lettertype(Letter::Klein));
     ZetAsIndeling(onderAs_);
     hoogteAs_ = new QValueAxis(grafiek);
+    hoogteAs_->setObjectName(QStringLiteral("LeftAxis"));
     ZetHoogteAs(hoogteAs_);
     grafiek->addAxis(onderAs_, Qt::AlignBottom);
     grafiek->addAxis(hoogteAs_, Qt::AlignLeft);
@@ -85,7 +90,8 @@ TGrafiekView::TGrafiekView(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::NoRubberBand);
     setDragMode(QGraphicsView::NoDrag);
-    setFrameShape(QFrame::NoFrame);
+    setInteractive(false);
+    if (uitkomst) setFrameShape(QFrame::NoFrame);
 }
 
 void TGrafiekView::VoegSerieToe(QAbstractSeries* serie) {

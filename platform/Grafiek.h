@@ -17,13 +17,19 @@ void ZetAsIndeling(QValueAxis* as);
 // The left axis of every chart: 0 to 1 in steps of 0.1, without labels.
 void ZetHoogteAs(QValueAxis* as);
 
-// A two-dimensional chart in the workbench's look: white, no legend, a pale yellow back wall, a
-// bottom axis at 0..24 until a window sets its range, and the 0..1 left axis. It only shows: no
-// panning, zooming or rubber band.
+// A two-dimensional chart in the workbench's look: white, a bottom axis at 0..24 until a window
+// sets its range, and the 0..1 left axis. It only shows: no panning, zooming or rubber band.
 class TGrafiekView : public QChartView {
     Q_OBJECT
   public:
-    explicit TGrafiekView(QWidget* parent = nullptr);
+    enum class Soort {
+        // The inference window's: no legend, a pale yellow back wall, close margins, no frame.
+        Uitkomst,
+        // The membership editor's: a legend of the labels on the right, a larger title, framed.
+        Lidmaatschap,
+    };
+
+    explicit TGrafiekView(QWidget* parent = nullptr, Soort soort = Soort::Uitkomst);
 
     QValueAxis* OnderAs() const { return onderAs_; }
     QValueAxis* HoogteAs() const { return hoogteAs_; }

@@ -9,7 +9,6 @@
 #include <QPixmap>
 #include <QPolygon>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyledItemDelegate>
 
 #include "platform/Tekens.h"
@@ -43,31 +42,9 @@ class TRegelHoogte : public QStyledItemDelegate {
     }
 };
 
-QPushButton* Knop(QWidget* ouder, const char* naam, const QString& tekst, int x, int y, int b,
-                  int h) {
-    auto* knop = new QPushButton(tekst, ouder);
-    knop->setObjectName(QString::fromLatin1(naam));
-    knop->setGeometry(x, y, b, h);
-    // Enter in a combo box must not press a command button.
-    knop->setAutoDefault(false);
-    return knop;
-}
-
-QLabel* Tekst(QWidget* ouder, const char* naam, const QString& tekst, int x, int y, int b, int h,
-              int pixels) {
-    auto* label = new QLabel(tekst, ouder);
-    label->setObjectName(QString::fromLatin1(naam));
-    label->setGeometry(x, y, b, h);
-    label->setFont(Lettertype(pixels, true));
-    return label;
-}
-
 QComboBox* Box(QWidget* ouder, const QString& naam, int x, int y, int b) {
-    auto* box = new QComboBox(ouder);
-    box->setObjectName(naam);
-    box->setGeometry(x, y, b, 21);
-    box->setFont(Lettertype(11, true));
-    box->setEditable(false);
+    QComboBox* box = MaakKeuzelijst(ouder, naam, {x, y, b, 21});
+    box->setFont(Lettertype(Letter::Klein, true));
     box->setItemDelegate(new TRegelHoogte(box));
     box->hide();
     return box;
@@ -96,51 +73,49 @@ void SpiegelBox(QComboBox* box, const TKeuzeBox& staat) {
 
 TRegelsForm::TRegelsForm(TFuzzyModel& model, TBestandsbeheer& bestanden, TDialogen& dialogen,
                          QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : TSluitvraagDialoog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowCloseButtonHint),
       model_(model),
       bestanden_(bestanden),
       dialogen_(dialogen) {
     setObjectName(QStringLiteral("RegelsForm"));
     setWindowTitle(QStringLiteral("Regels"));
     setFixedSize(813, 406);
-    setFont(Lettertype(11, false));
+    setFont(Lettertype(Letter::Klein));
 
     // Created in tab order.
-    VerwijderKnop = Knop(this, "VerwijderKnop", QStringLiteral("Verwijder"), 32, 248, 57, 25);
-    SelectieOmlaagKnop = Knop(this, "SelectieOmlaagKnop", QString(), 8, 8, 25, 25);
+    VerwijderKnop = MaakKnop(this, "VerwijderKnop", QStringLiteral("Verwijder"), {32, 248, 57, 25});
+    SelectieOmlaagKnop = MaakKnop(this, "SelectieOmlaagKnop", QString(), {8, 8, 25, 25});
     SelectieOmlaagKnop->setIcon(Pijl(true));
     SelectieOmlaagKnop->setIconSize(QSize(16, 16));
     SelectieOmlaagKnop->setAccessibleName(QStringLiteral("Volgende regel"));
     SelectieOmlaagKnop->setToolTip(QStringLiteral("Volgende regel"));
-    SelectieOmhoogKnop = Knop(this, "SelectieOmhoogKnop", QString(), 8, 216, 25, 25);
+    SelectieOmhoogKnop = MaakKnop(this, "SelectieOmhoogKnop", QString(), {8, 216, 25, 25});
     SelectieOmhoogKnop->setIcon(Pijl(false));
     SelectieOmhoogKnop->setIconSize(QSize(16, 16));
     SelectieOmhoogKnop->setAccessibleName(QStringLiteral("Vorige regel"));
     SelectieOmhoogKnop->setToolTip(QStringLiteral("Vorige regel"));
-    StaticText1 = Tekst(this, "StaticText1", QStringLiteral("Regel :"), 120, 248, 58, 23, 16);
-    RegelAanduidingEdit = new QLineEdit(this);
-    RegelAanduidingEdit->setObjectName(QStringLiteral("RegelAanduidingEdit"));
-    RegelAanduidingEdit->setGeometry(184, 248, 33, 21);
+    StaticText1 = MaakLabel(this, "StaticText1", QStringLiteral("Regel :"), {120, 248, 58, 23},
+                            Lettertype(Letter::Titel, true));
+    RegelAanduidingEdit = Maak<QLineEdit>(this, "RegelAanduidingEdit", {184, 248, 33, 21});
     // Nothing reads the number back.
     RegelAanduidingEdit->setReadOnly(true);
     VerplaatsNaarBovenKnop =
-        Knop(this, "VerplaatsNaarBovenKnop", QStringLiteral("Omhoog"), 32, 344, 57, 25);
+        MaakKnop(this, "VerplaatsNaarBovenKnop", QStringLiteral("Omhoog"), {32, 344, 57, 25});
     VerplaatsNaarOnderKnop =
-        Knop(this, "VerplaatsNaarOnderKnop", QStringLiteral("OmLaag"), 32, 376, 57, 25);
-    VervangKnop = Knop(this, "VervangKnop", QStringLiteral("Vervang"), 32, 280, 57, 25);
-    RegelsListBox = new QListWidget(this);
-    RegelsListBox->setObjectName(QStringLiteral("RegelsListBox"));
-    RegelsListBox->setGeometry(32, 8, 769, 233);
-    RegelsListBox->setFont(Lettertype(13, true));
+        MaakKnop(this, "VerplaatsNaarOnderKnop", QStringLiteral("OmLaag"), {32, 376, 57, 25});
+    VervangKnop = MaakKnop(this, "VervangKnop", QStringLiteral("Vervang"), {32, 280, 57, 25});
+    RegelsListBox = Maak<QListWidget>(this, "RegelsListBox", {32, 8, 769, 233});
+    RegelsListBox->setFont(Lettertype(Letter::Groot, true));
     RegelsListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     RegelsListBox->setUniformItemSizes(true);
-    VoegToeKnop = Knop(this, "VoegToeKnop", QStringLiteral("Voeg toe"), 32, 312, 57, 25);
-    AlsTekst = Tekst(this, "AlsTekst", QStringLiteral("ALS"), 416, 248, 26, 18, 11);
+    VoegToeKnop = MaakKnop(this, "VoegToeKnop", QStringLiteral("Voeg toe"), {32, 312, 57, 25});
+    AlsTekst = MaakLabel(this, "AlsTekst", QStringLiteral("ALS"), {416, 248, 26, 18},
+                         Lettertype(Letter::Klein, true));
 
     auto variabeleBox = [this](int rij) {
-        return Box(this, QStringLiteral("Variabele%1ComboBox").arg(rij), 448, 248 + 24 * (rij - 1),
-                   145);
+        VariabeleComboBox[rij - 1] = Box(this, QStringLiteral("Variabele%1ComboBox").arg(rij), 448,
+                                         248 + 24 * (rij - 1), 145);
     };
     auto koppelBox = [this](int rij) {
         QComboBox* box =
@@ -151,57 +126,31 @@ TRegelsForm::TRegelsForm(TFuzzyModel& model, TBestandsbeheer& bestanden, TDialog
         box->setStyleSheet(
             QStringLiteral("QComboBox { padding-left: 3px; padding-right: 0px; }"
                            "QComboBox::drop-down { width: 14px; }"));
-        return box;
+        KoppelComboBox[rij - 1] = box;
     };
     auto labelBox = [this](int rij) {
-        return Box(this, QStringLiteral("Label%1ComboBox").arg(rij), 656, 248 + 24 * (rij - 1),
-                   145);
+        LabelComboBox[rij - 1] =
+            Box(this, QStringLiteral("Label%1ComboBox").arg(rij), 656, 248 + 24 * (rij - 1), 145);
     };
-    auto isTekst = [this](int rij, const char* naam) {
-        QLabel* label =
-            Tekst(this, naam, QStringLiteral("IS"), 616, 248 + 24 * (rij - 1), 14, 18, 11);
-        label->hide();
-        return label;
+    auto isTekst = [this](int rij) {
+        // The first one has always been spelt so.
+        const QString naam =
+            rij == 1 ? QStringLiteral("Istekst1") : QStringLiteral("IsTekst%1").arg(rij);
+        IsTekst[rij - 1] =
+            MaakLabel(this, naam, QStringLiteral("IS"), {616, 248 + 24 * (rij - 1), 14, 18},
+                      Lettertype(Letter::Klein, true));
+        IsTekst[rij - 1]->hide();
     };
-    Variabele1ComboBox = variabeleBox(1);
-    Koppel1ComboBox = koppelBox(1);
-    Label1ComboBox = labelBox(1);
-    Variabele2ComboBox = variabeleBox(2);
-    Variabele3ComboBox = variabeleBox(3);
-    Variabele4ComboBox = variabeleBox(4);
-    Variabele5ComboBox = variabeleBox(5);
-    Variabele6ComboBox = variabeleBox(6);
-    Istekst1 = isTekst(1, "Istekst1");
-    Koppel2ComboBox = koppelBox(2);
-    Koppel3ComboBox = koppelBox(3);
-    Koppel4ComboBox = koppelBox(4);
-    Koppel5ComboBox = koppelBox(5);
-    Label2ComboBox = labelBox(2);
-    Label3ComboBox = labelBox(3);
-    Label4ComboBox = labelBox(4);
-    Label5ComboBox = labelBox(5);
-    Label6ComboBox = labelBox(6);
-    IsTekst2 = isTekst(2, "IsTekst2");
-    IsTekst3 = isTekst(3, "IsTekst3");
-    IsTekst4 = isTekst(4, "IsTekst4");
-    IsTekst5 = isTekst(5, "IsTekst5");
-    IsTekst6 = isTekst(6, "IsTekst6");
+    variabeleBox(1);
+    koppelBox(1);
+    labelBox(1);
+    for (int rij = 2; rij <= MaxTermen; ++rij) variabeleBox(rij);
+    isTekst(1);
+    for (int rij = 2; rij <= AantalKoppelBoxen; ++rij) koppelBox(rij);
+    for (int rij = 2; rij <= MaxTermen; ++rij) labelBox(rij);
+    for (int rij = 2; rij <= MaxTermen; ++rij) isTekst(rij);
     OKEnOvernemenButton =
-        Knop(this, "OKEnOvernemenButton", QStringLiteral("OK"), 136, 368, 153, 25);
-
-    QComboBox* variabelen[] = {Variabele1ComboBox, Variabele2ComboBox, Variabele3ComboBox,
-                               Variabele4ComboBox, Variabele5ComboBox, Variabele6ComboBox};
-    QLabel* isTeksten[] = {Istekst1, IsTekst2, IsTekst3, IsTekst4, IsTekst5, IsTekst6};
-    QComboBox* labels[] = {Label1ComboBox, Label2ComboBox, Label3ComboBox,
-                           Label4ComboBox, Label5ComboBox, Label6ComboBox};
-    QComboBox* koppels[] = {Koppel1ComboBox, Koppel2ComboBox, Koppel3ComboBox, Koppel4ComboBox,
-                            Koppel5ComboBox};
-    for (int i = 0; i < MaxTermen; ++i) {
-        VariabeleBoxen_[i] = variabelen[i];
-        IsTeksten_[i] = isTeksten[i];
-        LabelBoxen_[i] = labels[i];
-    }
-    for (int i = 0; i < AantalKoppelBoxen; ++i) KoppelBoxen_[i] = koppels[i];
+        MaakKnop(this, "OKEnOvernemenButton", QStringLiteral("OK"), {136, 368, 153, 25});
 
     connect(VerwijderKnop, &QPushButton::clicked, this, &TRegelsForm::VerwijderKnopClick);
     connect(SelectieOmlaagKnop, &QPushButton::clicked, this, &TRegelsForm::SelectieOmlaagKnopClick);
@@ -220,29 +169,23 @@ TRegelsForm::TRegelsForm(TFuzzyModel& model, TBestandsbeheer& bestanden, TDialog
         if (!spiegelen_) RegelsListBoxClick();
     });
 
-    connect(Variabele1ComboBox, &QComboBox::activated, this,
-            &TRegelsForm::Variabele1ComboBoxChange);
-    connect(Variabele2ComboBox, &QComboBox::activated, this,
-            &TRegelsForm::Variabele2ComboBoxChange);
-    connect(Variabele3ComboBox, &QComboBox::activated, this,
-            &TRegelsForm::Variabele3ComboBoxChange);
-    connect(Variabele4ComboBox, &QComboBox::activated, this,
-            &TRegelsForm::Variabele4ComboBoxChange);
-    connect(Variabele5ComboBox, &QComboBox::activated, this,
-            &TRegelsForm::Variabele5ComboBoxChange);
-    connect(Variabele6ComboBox, &QComboBox::activated, this,
-            &TRegelsForm::Variabele6ComboBoxChange);
-    connect(Koppel1ComboBox, &QComboBox::activated, this, &TRegelsForm::Koppel1ComboBoxChange);
-    connect(Koppel2ComboBox, &QComboBox::activated, this, &TRegelsForm::Koppel2ComboBoxChange);
-    connect(Koppel3ComboBox, &QComboBox::activated, this, &TRegelsForm::Koppel3ComboBoxChange);
-    connect(Koppel4ComboBox, &QComboBox::activated, this, &TRegelsForm::Koppel4ComboBoxChange);
-    connect(Koppel5ComboBox, &QComboBox::activated, this, &TRegelsForm::Koppel5ComboBoxChange);
+    using Handler = void (TRegelsForm::*)();
+    static constexpr Handler variabeleHandlers[MaxTermen] = {
+        &TRegelsForm::Variabele1ComboBoxChange, &TRegelsForm::Variabele2ComboBoxChange,
+        &TRegelsForm::Variabele3ComboBoxChange, &TRegelsForm::Variabele4ComboBoxChange,
+        &TRegelsForm::Variabele5ComboBoxChange, &TRegelsForm::Variabele6ComboBoxChange};
+    static constexpr Handler koppelHandlers[AantalKoppelBoxen] = {
+        &TRegelsForm::Koppel1ComboBoxChange, &TRegelsForm::Koppel2ComboBoxChange,
+        &TRegelsForm::Koppel3ComboBoxChange, &TRegelsForm::Koppel4ComboBoxChange,
+        &TRegelsForm::Koppel5ComboBoxChange};
+    for (int i = 0; i < MaxTermen; ++i)
+        connect(VariabeleComboBox[i], &QComboBox::activated, this, variabeleHandlers[i]);
+    for (int i = 0; i < AantalKoppelBoxen; ++i)
+        connect(KoppelComboBox[i], &QComboBox::activated, this, koppelHandlers[i]);
     // The label boxes have no change handler; the user's choice only goes into the rows.
-    for (QComboBox* box : LabelBoxen_)
-        connect(box, &QComboBox::activated, this, [this, box](int index) {
-            for (int i = 0; i < MaxTermen; ++i)
-                if (LabelBoxen_[i] == box) editor_.Rijen.Rij[i].Label.Gekozen = index;
-        });
+    for (int i = 0; i < MaxTermen; ++i)
+        connect(LabelComboBox[i], &QComboBox::activated, this,
+                [this, i](int index) { editor_.Rijen.Rij[i].Label.Gekozen = index; });
 
     Spiegel();
 }
@@ -250,7 +193,7 @@ TRegelsForm::TRegelsForm(TFuzzyModel& model, TBestandsbeheer& bestanden, TDialog
 void TRegelsForm::showEvent(QShowEvent* event) {
     // Every opening rebuilds from the model. Qt's activation event also follows each message box
     // shown over this window, which must not reset the rows, so the opening is the trigger.
-    if (QScreen* scherm = screen()) move(scherm->availableGeometry().center() - rect().center());
+    Centreer(this);
     FormActivate();
     QDialog::showEvent(event);
 }
@@ -261,10 +204,6 @@ void TRegelsForm::FormActivate() {
 }
 
 bool TRegelsForm::FormCloseQuery() { return bestanden_.MagEditorSluiten(); }
-
-void TRegelsForm::reject() {
-    if (FormCloseQuery()) QDialog::reject();
-}
 
 void TRegelsForm::OKEnOvernemenButtonClick() { close(); }
 
@@ -285,12 +224,12 @@ void TRegelsForm::VerplaatsNaarBovenKnopClick() { Toon(RegelOmhoog(editor_, mode
 void TRegelsForm::VerplaatsNaarOnderKnopClick() { Toon(RegelOmlaag(editor_, model_)); }
 
 void TRegelsForm::VariabeleComboBoxChange(int rij) {
-    VariabeleGekozen(editor_.Rijen, model_, rij, VariabeleBoxen_[rij - 1]->currentIndex());
+    VariabeleGekozen(editor_.Rijen, model_, rij, VariabeleComboBox[rij - 1]->currentIndex());
     Spiegel();
 }
 
 void TRegelsForm::KoppelComboBoxChange(int rij) {
-    KoppelGekozen(editor_.Rijen, rij, KoppelBoxen_[rij - 1]->currentIndex());
+    KoppelGekozen(editor_.Rijen, rij, KoppelComboBox[rij - 1]->currentIndex());
     Spiegel();
 }
 
@@ -310,10 +249,10 @@ void TRegelsForm::Spiegel() {
     spiegelen_ = true;
     for (int i = 0; i < MaxTermen; ++i) {
         const TRegelRij& rij = editor_.Rijen.Rij[i];
-        SpiegelBox(VariabeleBoxen_[i], rij.Variabele);
-        IsTeksten_[i]->setVisible(rij.IsGetoond);
-        SpiegelBox(LabelBoxen_[i], rij.Label);
-        if (i < AantalKoppelBoxen) SpiegelBox(KoppelBoxen_[i], rij.Koppel);
+        SpiegelBox(VariabeleComboBox[i], rij.Variabele);
+        IsTekst[i]->setVisible(rij.IsGetoond);
+        SpiegelBox(LabelComboBox[i], rij.Label);
+        if (i < AantalKoppelBoxen) SpiegelBox(KoppelComboBox[i], rij.Koppel);
     }
 
     const int aantal = static_cast<int>(editor_.Lijnen.size());

@@ -3,12 +3,11 @@
 // the user's actions there and mirrors the resulting state into its controls.
 #pragma once
 
-#include <QDialog>
-
 #include "bestand/Bestandsbeheer.h"
 #include "model/Model.h"
 #include "model/Resultaat.h"
 #include "platform/Dialogen.h"
+#include "platform/Sluitvraag.h"
 #include "rules/Regellijst.h"
 
 class QComboBox;
@@ -17,7 +16,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-class TRegelsForm : public QDialog {
+class TRegelsForm : public TSluitvraagDialoog {
     Q_OBJECT
   public:
     TRegelsForm(TFuzzyModel& model, TBestandsbeheer& bestanden, TDialogen& dialogen,
@@ -28,10 +27,8 @@ class TRegelsForm : public QDialog {
     // Each opening: rebuilds the variable boxes and the list from the model.
     void FormActivate();
     // True when the window may close; asks "Wijzigingen opslaan ?" unless the program is ending.
-    bool FormCloseQuery();
-
-    // Escape, the close box and close() all end here.
-    void reject() override;
+    // OK, Escape and the close box all come here.
+    bool FormCloseQuery() override;
 
     void RegelsListBoxClick();
     void SelectieOmlaagKnopClick();
@@ -84,34 +81,10 @@ class TRegelsForm : public QDialog {
     QListWidget* RegelsListBox;
     QPushButton* VoegToeKnop;
     QLabel* AlsTekst;
-    QComboBox* Variabele1ComboBox;
-    QComboBox* Koppel1ComboBox;
-    QComboBox* Label1ComboBox;
-    QComboBox* Variabele2ComboBox;
-    QComboBox* Variabele3ComboBox;
-    QComboBox* Variabele4ComboBox;
-    QComboBox* Variabele5ComboBox;
-    QComboBox* Variabele6ComboBox;
-    QLabel* Istekst1;
-    QComboBox* Koppel2ComboBox;
-    QComboBox* Koppel3ComboBox;
-    QComboBox* Koppel4ComboBox;
-    QComboBox* Koppel5ComboBox;
-    QComboBox* Label2ComboBox;
-    QComboBox* Label3ComboBox;
-    QComboBox* Label4ComboBox;
-    QComboBox* Label5ComboBox;
-    QComboBox* Label6ComboBox;
-    QLabel* IsTekst2;
-    QLabel* IsTekst3;
-    QLabel* IsTekst4;
-    QLabel* IsTekst5;
-    QLabel* IsTekst6;
+    // The composer's rows; index 0 is row 1. Row 6 has no connector box.
+    QComboBox* VariabeleComboBox[MaxTermen];
+    QComboBox* KoppelComboBox[AantalKoppelBoxen];
+    QComboBox* LabelComboBox[MaxTermen];
+    QLabel* IsTekst[MaxTermen];
     QPushButton* OKEnOvernemenButton;
-
-    // The same controls by row, for mirroring; index 0 is row 1. Row 6 has no connector box.
-    QComboBox* VariabeleBoxen_[MaxTermen];
-    QLabel* IsTeksten_[MaxTermen];
-    QComboBox* LabelBoxen_[MaxTermen];
-    QComboBox* KoppelBoxen_[AantalKoppelBoxen];
 };

@@ -162,18 +162,31 @@ bool TBestandsbeheer::BestandOpenen(bool Herladen) {
     return true;
 }
 
-bool TBestandsbeheer::VraagBewaren() {
-    if (HuidigBestand_.empty()) return true;
-    switch (dialogen_.Vraag(VraagBewarenTekst)) {
+bool TBestandsbeheer::VraagOmOpTeSlaan(const char* vraag, NaDeVraag na,
+                                       const std::function<bool()>& bijNee) {
+    switch (dialogen_.Vraag(vraag)) {
         case Antwoord::Ja:
-            // Going on after a save that did not happen would throw the model away.
-            return BestandOpslaanClick() == Opslag::Opgeslagen;
+            switch (BestandOpslaanClick()) {
+                case Opslag::Opgeslagen:
+                    return true;
+                case Opslag::Geannuleerd:
+                    // Going on after a save that did not happen would throw the model away; only
+                    // where it stays in memory may the user leave it unsaved.
+                    return na == NaDeVraag::ModelBlijft;
+                case Opslag::Mislukt:
+                    return false;
+            }
+            return false;
         case Antwoord::Nee:
-            return true;
+            return !bijNee || bijNee();
         case Antwoord::Annuleren:
             return false;
     }
     return false;
+}
+
+bool TBestandsbeheer::VraagBewaren() {
+    return HuidigBestand_.empty() || VraagOmOpTeSlaan(VraagBewarenTekst, NaDeVraag::ModelWeg);
 }
 
 void TBestandsbeheer::bestandNieuwClick() {
@@ -187,29 +200,15 @@ void TBestandsbeheer::BestandOpenClick() {
 }
 
 bool TBestandsbeheer::FormCloseQuery() {
-    switch (dialogen_.Vraag(VraagBewarenTekst)) {
-        case Antwoord::Ja:
-            return BestandOpslaanClick() == Opslag::Opgeslagen;
-        case Antwoord::Nee:
-            return true;
-        case Antwoord::Annuleren:
-            return false;
-    }
-    return false;
+    return VraagOmOpTeSlaan(VraagBewarenTekst, NaDeVraag::ModelWeg);
 }
 
 bool TBestandsbeheer::MagEditorSluiten() {
     if (beeindigd_) return true;
-    switch (dialogen_.Vraag(WijzigingenTekst)) {
-        case Antwoord::Ja:
-            return BestandOpslaanClick() != Opslag::Mislukt;
-        case Antwoord::Nee:
-            // An editor whose changes could not be thrown away stays open with them.
-            return HuidigBestand_.empty() ? DefaultBestandOpenen() : BestandOpenen(true);
-        case Antwoord::Annuleren:
-            return false;
-    }
-    return false;
+    // An editor whose changes could not be thrown away stays open with them.
+    return VraagOmOpTeSlaan(WijzigingenTekst, NaDeVraag::ModelBlijft, [this] {
+        return HuidigBestand_.empty() ? DefaultBestandOpenen() : BestandOpenen(true);
+    });
 }
 
 Opslag TBestandsbeheer::BestandOpslaanClick() {

@@ -52,7 +52,15 @@ class TBestandsbeheer {
     Opslag SchrijfNaar(const std::string& naam, bool metBackup);
     void ZetHuidigBestand(std::string naam);
     void Beeindig(const std::string& melding);
-    bool VraagBewaren();  // false on Cancel
+    // What going on after the save question leaves of the model in memory: nothing (New, Open
+    // and Exit replace or end it) or all of it (an editor closes).
+    enum class NaDeVraag { ModelWeg, ModelBlijft };
+    // The one Ja/Nee/Annuleren question before the model is left: true to go on. Ja saves first
+    // and goes on once the save happened, or, where the model stays, unless it failed; Nee goes
+    // on when bijNee (if given) succeeds; Annuleren stops.
+    bool VraagOmOpTeSlaan(const char* vraag, NaDeVraag na,
+                          const std::function<bool()>& bijNee = {});
+    bool VraagBewaren();  // New and Open: asks only while a file is current; false to stop
 
     TFuzzyModel& model_;
     TDialogen& dialogen_;

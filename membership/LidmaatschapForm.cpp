@@ -28,7 +28,7 @@ QString Tekst(const TNaam& naam) { return NaarQString(NaamTekst(naam)); }
 
 TLidmaatschapForm::TLidmaatschapForm(TFuzzyModel& model, TBestandsbeheer& bestanden,
                                      TDialogen& dialogen, QWidget* parent)
-    : QDialog(parent), model_(model), bestanden_(bestanden), dialogen_(dialogen) {
+    : TSluitvraagDialoog(parent), model_(model), bestanden_(bestanden), dialogen_(dialogen) {
     setObjectName(QStringLiteral("LidmaatschapForm"));
     setWindowTitle(QStringLiteral("Lidmaatschapsfuncties"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -425,10 +425,3 @@ void TLidmaatschapForm::D_CSpinEditChange(int waarde) {
 void TLidmaatschapForm::OKEnAfsluitenButtonClick() { close(); }
 
 bool TLidmaatschapForm::FormCloseQuery() { return bestanden_.MagEditorSluiten(); }
-
-// QDialog's Escape key and close box both end in reject() and so in done(); the OK button
-// closes, which rejects as well.
-void TLidmaatschapForm::done(int resultaat) {
-    if (!FormCloseQuery()) return;
-    QDialog::done(resultaat);
-}

@@ -4,13 +4,12 @@
 // the window only mirrors the model into its controls.
 #pragma once
 
-#include <QDialog>
-
 #include "bestand/Bestandsbeheer.h"
 #include "membership/Labels.h"
 #include "model/Model.h"
 #include "model/Resultaat.h"
 #include "platform/Dialogen.h"
+#include "platform/Sluitvraag.h"
 
 class QComboBox;
 class QFrame;
@@ -21,7 +20,7 @@ class QRadioButton;
 class TGrafiekView;
 class TSpinEdit;
 
-class TLidmaatschapForm : public QDialog {
+class TLidmaatschapForm : public TSluitvraagDialoog {
     Q_OBJECT
   public:
     TLidmaatschapForm(TFuzzyModel& model, TBestandsbeheer& bestanden, TDialogen& dialogen,
@@ -31,10 +30,8 @@ class TLidmaatschapForm : public QDialog {
     void ToonLabel(int k);
     void FormActivate();
     // True when the window may close: asks "Wijzigingen opslaan ?" unless the program is ending.
-    bool FormCloseQuery();
-
-    // Every way of closing (OK, the close box, Escape) ends here.
-    void done(int resultaat) override;
+    // OK, Escape and the close box all come here.
+    bool FormCloseQuery() override;
 
   public Q_SLOTS:
     void VariabeleComboBoxChange(int index);

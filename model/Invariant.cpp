@@ -1,5 +1,6 @@
 #include "model/Invariant.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "model/Bestand.h"
@@ -34,5 +35,24 @@ std::string RondgangFout(const TFuzzyModel& m) {
     if (!LeesBestand(terug, tekst)) return "the reader refuses what the writer wrote: " + tekst;
     const std::string opnieuw = SchrijfBestand(terug);
     if (opnieuw != tekst) return "write-read-write differs: " + tekst + " became " + opnieuw;
+    return "";
+}
+
+std::string LezingFout(const TFuzzyModel& voor, const TFuzzyModel& na, bool aanvaard,
+                       const TLeesFout& reden, std::string_view tekst) {
+    if (aanvaard) {
+        if (std::string fout = ModelFout(na); !fout.empty()) return fout;
+        return RondgangFout(na);
+    }
+    if (!(voor == na)) return "a refused text changed the model";
+    if (reden.veld < 1 || reden.betekenis.empty() || reden.wat.empty())
+        return "a refusal without its reason";
+    if (reden.positie > tekst.size()) return "the reason points beyond the text";
+    // Each field starts after the comma that ends the one before it.
+    const auto kommas = std::count(tekst.begin(), tekst.begin() + reden.positie, ',');
+    const bool ontbreekt = reden.positie == tekst.size() && kommas < reden.veld;
+    if (kommas != reden.veld - 1 && !ontbreekt)
+        return "the reason's field " + std::to_string(reden.veld) + " does not start at byte " +
+               std::to_string(reden.positie);
     return "";
 }

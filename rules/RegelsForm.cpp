@@ -73,8 +73,8 @@ void SpiegelBox(QComboBox* box, const TKeuzeBox& staat) {
 
 TRegelsForm::TRegelsForm(TFuzzyModel& model, TBestandsbeheer& bestanden, TDialogen& dialogen,
                          QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : TSluitvraagDialoog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowCloseButtonHint),
       model_(model),
       bestanden_(bestanden),
       dialogen_(dialogen) {
@@ -204,10 +204,6 @@ void TRegelsForm::FormActivate() {
 }
 
 bool TRegelsForm::FormCloseQuery() { return bestanden_.MagEditorSluiten(); }
-
-void TRegelsForm::reject() {
-    if (FormCloseQuery()) QDialog::reject();
-}
 
 void TRegelsForm::OKEnOvernemenButtonClick() { close(); }
 

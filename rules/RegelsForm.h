@@ -3,12 +3,11 @@
 // the user's actions there and mirrors the resulting state into its controls.
 #pragma once
 
-#include <QDialog>
-
 #include "bestand/Bestandsbeheer.h"
 #include "model/Model.h"
 #include "model/Resultaat.h"
 #include "platform/Dialogen.h"
+#include "platform/Sluitvraag.h"
 #include "rules/Regellijst.h"
 
 class QComboBox;
@@ -17,7 +16,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-class TRegelsForm : public QDialog {
+class TRegelsForm : public TSluitvraagDialoog {
     Q_OBJECT
   public:
     TRegelsForm(TFuzzyModel& model, TBestandsbeheer& bestanden, TDialogen& dialogen,
@@ -28,10 +27,8 @@ class TRegelsForm : public QDialog {
     // Each opening: rebuilds the variable boxes and the list from the model.
     void FormActivate();
     // True when the window may close; asks "Wijzigingen opslaan ?" unless the program is ending.
-    bool FormCloseQuery();
-
-    // Escape, the close box and close() all end here.
-    void reject() override;
+    // OK, Escape and the close box all come here.
+    bool FormCloseQuery() override;
 
     void RegelsListBoxClick();
     void SelectieOmlaagKnopClick();

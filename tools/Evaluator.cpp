@@ -49,9 +49,10 @@ TFuzzyModel LeesProject(const std::string& gegeven) {
             break;
     }
     TFuzzyModel model{};
-    if (!LeesBestand(model, tekst))
-        Stop(FoutBestand,
-             bestand + " is geweigerd: het volgt het formaat van een projectbestand niet");
+    TLeesFout weigering;
+    // The reason quotes the file's own bytes: Windows-1252, shown as the names are.
+    if (!LeesBestand(model, tekst, &weigering))
+        Stop(FoutBestand, pad + ": " + Cp1252NaarUtf8(LeesFoutTekst(weigering)));
     if (OutputVariabele(model) < 0)
         Stop(FoutBestand, bestand + " is geweigerd: het model heeft geen outputvariabele");
     return model;

@@ -365,32 +365,59 @@ TEST_F(Bestandscommandos, EditorCloseNoRereadsWhatIsStored) {
     EXPECT_EQ(bestanden.HuidigBestand(), map.Bestand("oven.FLB"));
 }
 
+// An editor leaves the model in memory, so unlike Exit it may close after a cancelled Save As;
+// a failed save, or a "Nee" whose re-read failed, keeps it open with the changes.
 TEST_F(Bestandscommandos, EditorCloseAnswers) {
     struct Geval {
         const char* naam;
         Antwoord antwoord;
-        bool magSluiten;
-        bool opgeslagen;
+        std::optional<std::string> opslaanAls = std::nullopt;
+        bool sjabloonWeg = false;
+        bool magSluiten = false;
+        bool opgeslagen = false;
+        std::vector<std::string> meldingen = {};
     };
-    for (const Geval& g :
-         {Geval{"yes", Antwoord::Ja, true, true}, Geval{"no", Antwoord::Nee, true, false},
-          Geval{"cancel", Antwoord::Annuleren, false, false}}) {
+    for (const Geval& g : {
+             Geval{.naam = "yes",
+            .antwoord = Antwoord::Ja,
+            .opslaanAls = map.Bestand("e.FLB"),
+            .magSluiten = true,
+            .opgeslagen = true},
+             Geval{.naam = "yesSaveAsCancelled", .antwoord = Antwoord::Ja, .magSluiten = true},
+             Geval{.naam = "yesSaveFails",
+             .antwoord = Antwoord::Ja,
+             .opslaanAls = map.Bestand("weg/e.FLB"),
+             .meldingen = {"File creatie error bij testbestand opslaan\r\nMap bestaat niet"}},
+             Geval{.naam = "no", .antwoord = Antwoord::Nee, .magSluiten = true},
+             Geval{.naam = "noTemplateGone",
+             .antwoord = Antwoord::Nee,
+             .sjabloonWeg = true,
+             .meldingen = {"File open error bij default testbestand openen\r\n"
+                           "Bestand bestaat niet"}},
+             Geval{.naam = "cancel", .antwoord = Antwoord::Annuleren},
+         }) {
         SCOPED_TRACE(g.naam);
         std::filesystem::remove("e.FLB");
+        TWerkmap::Schrijf("sjabloon.fld", Sjabloon);
         TGescripteDialogen d;
         TFuzzyModel m{};
         TBestandsbeheer b(m, d);
         ASSERT_TRUE(b.FormCreate());
         m.VariabeleLijst[0].Max = 55;
         const TFuzzyModel gewijzigd = m;
+        if (g.sjabloonWeg) std::filesystem::remove("sjabloon.fld");
         d.antwoorden.push_back(g.antwoord);
-        if (g.antwoord == Antwoord::Ja) d.opTeSlaan.push_back(map.Bestand("e.FLB"));
+        if (g.antwoord == Antwoord::Ja) d.opTeSlaan.push_back(g.opslaanAls);
         EXPECT_EQ(b.MagEditorSluiten(), g.magSluiten);
+        EXPECT_EQ(d.vragen, std::vector<std::string>{"Wijzigingen opslaan ?"});
+        EXPECT_TRUE(d.AllesGebruikt());
+        EXPECT_EQ(d.meldingen, g.meldingen);
         EXPECT_EQ(std::filesystem::exists("e.FLB"), g.opgeslagen);
-        if (g.antwoord == Antwoord::Nee)
+        if (g.antwoord == Antwoord::Nee && !g.sjabloonWeg)
             EXPECT_EQ(SchrijfBestand(m), Sjabloon);
         else
             EXPECT_TRUE(m == gewijzigd);
+        EXPECT_FALSE(d.beeindigd);
     }
 }
 

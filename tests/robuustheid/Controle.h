@@ -1,5 +1,5 @@
-// Checks shared by the fuzzed reader test and the libFuzzer target: what must hold after
-// LeesBestand, whatever text it was given, beyond the model's own invariants (model/Invariant.h).
+// The fuzzed reader test's check of one reading: the model's own checks (model/Invariant.h) and
+// an evaluation of whatever was accepted.
 #pragma once
 
 #include <cstring>
@@ -36,13 +36,12 @@ inline void OefenEvaluatie(const TFuzzyModel& m) {
     for (int r = 0; r < m.AantalRegels; ++r) (void)RegelTekst(m, r);
 }
 
-// One text through the reader: refused and the model untouched to the last byte, or accepted
-// within the limits and stable under writing and reading.
-inline std::string ControleerLezing(const TFuzzyModel& voor, const TFuzzyModel& na, bool aanvaard) {
-    if (!aanvaard) return voor == na ? "" : "a refused text changed the model";
-    if (std::string fout = ModelFout(na); !fout.empty()) return fout;
-    if (std::string fout = RondgangFout(na); !fout.empty()) return fout;
-    OefenEvaluatie(na);
+// One text through the reader: the model checks of LezingFout, then the evaluation on what was
+// accepted.
+inline std::string ControleerLezing(const TFuzzyModel& voor, const TFuzzyModel& na, bool aanvaard,
+                                    const TLeesFout& reden, std::string_view tekst) {
+    if (std::string fout = LezingFout(voor, na, aanvaard, reden, tekst); !fout.empty()) return fout;
+    if (aanvaard) OefenEvaluatie(na);
     return "";
 }
 

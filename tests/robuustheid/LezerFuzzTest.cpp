@@ -94,17 +94,20 @@ TEST(GefuzzdLezen, EveryDamagedTextIsRefusedWholeOrReadWithinTheLimits) {
         dialogen.teOpenen.push_back(pad);
         const bool gelezen = bestanden.BestandOpenen(false);
 
-        std::string fout = robuust::ControleerLezing(voor, model, gelezen);
+        // The Open command must hand the reader the whole text, NUL bytes included: reading the
+        // text directly gives the same verdict and model, and the reason for a refusal.
+        TFuzzyModel direct = voor;
+        TLeesFout reden;
+        std::string fout;
+        if (LeesBestand(direct, tekst, &reden) != gelezen || !(direct == model))
+            fout = "opening the file and reading the text differ";
+        if (fout.empty()) fout = robuust::ControleerLezing(voor, model, gelezen, reden, tekst);
         const std::vector<std::string> verwacht =
             gelezen ? std::vector<std::string>{} : std::vector<std::string>{FormaatFout};
         if (fout.empty() && dialogen.meldingen != verwacht) fout = "unexpected messages";
         if (fout.empty() && dialogen.beeindigd) fout = "the program was told to end";
         if (fout.empty() && bestanden.HuidigBestand() != (gelezen ? pad : huidigVoor))
             fout = "HuidigBestand is wrong";
-        // The Open command must hand the reader the whole text, NUL bytes included.
-        TFuzzyModel direct = voor;
-        if (fout.empty() && (LeesBestand(direct, tekst) != gelezen || !(direct == model)))
-            fout = "opening the file and reading the text differ";
         if (!fout.empty()) {
             ADD_FAILURE() << fout << "\n  text " << nummer << " of seed " << zaad << ": \""
                           << Zichtbaar(tekst) << "\"";

@@ -2,11 +2,9 @@
 // parsed; and the evaluator where it used to trip a new user (a ';' CSV, the method's case, the
 // file after the values, a name without its extension).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "JsonLezer.h"
+#include "support/Proces.h"
 
 namespace fs = std::filesystem;
 
@@ -22,25 +21,6 @@ namespace {
 const std::string Programma = WERKBANK_BIN "/tools/fuzzy-evalueer";
 const std::string Kas = WERKBANK_BRON "/voorbeelden/kas.FLB";
 const std::string Kachel = WERKBANK_BRON "/voorbeelden/kachel.FLB";
-
-struct TAfloop {
-    int code;
-    std::string uit;
-    std::string fout;
-};
-
-std::string Lees(const fs::path& pad) {
-    std::ifstream in(pad, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string Shell(const std::string& arg) {
-    std::string q = "'";
-    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
 
 std::vector<std::string> Regels(const std::string& tekst) {
     std::vector<std::string> r;
@@ -68,17 +48,7 @@ class Modi : public ::testing::Test {
 
     TAfloop Draai(const std::vector<std::string>& args, const std::string& invoer = "",
                   const fs::path& werkmap = {}) {
-        std::ofstream(map_ / "in", std::ios::binary) << invoer;
-        std::string opdracht;
-        if (!werkmap.empty()) opdracht = "cd " + Shell(werkmap.string()) + " && ";
-        opdracht += Shell(Programma);
-        for (const std::string& a : args) opdracht += " " + Shell(a);
-        opdracht += " < " + Shell((map_ / "in").string()) + " > " + Shell((map_ / "uit").string()) +
-                    " 2> " + Shell((map_ / "fout").string());
-        const int status = std::system(opdracht.c_str());
-        EXPECT_TRUE(WIFEXITED(status)) << "ended by a signal: " << opdracht;
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Lees(map_ / "uit"),
-                Lees(map_ / "fout")};
+        return DraaiProces(Programma, args, {.invoer = invoer, .werkmap = werkmap});
     }
 
     TJsonWaarde Json(const std::vector<std::string>& args) {

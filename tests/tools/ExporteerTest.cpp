@@ -2,10 +2,8 @@
 // on standard output or through the safe save into --uit, and every mistake has its message and
 // exit status.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +13,7 @@
 #include "export/Export.h"
 #include "model/Bestand.h"
 #include "support/MaakModel.h"
+#include "support/Proces.h"
 
 namespace fs = std::filesystem;
 
@@ -30,11 +29,6 @@ std::string Lees(const fs::path& pad) {
     return s.str();
 }
 
-struct TAfloop {
-    int code;
-    std::string uit, fout;
-};
-
 class ExporteerProces : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -44,13 +38,7 @@ class ExporteerProces : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(map_); }
 
-    TAfloop Draai(const std::string& args) {
-        const std::string opdracht = Programma + " " + args + " > " + (map_ / "uit").string() +
-                                     " 2> " + (map_ / "fout").string();
-        const int status = std::system(opdracht.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Lees(map_ / "uit"),
-                Lees(map_ / "fout")};
-    }
+    TAfloop Draai(const std::vector<std::string>& args) { return DraaiProces(Programma, args); }
 
     TFuzzyModel KasModel() {
         TFuzzyModel m{};
@@ -72,11 +60,12 @@ TEST_F(ExporteerProces, NaarDeStandaarduitvoerEnNaarEenBestand) {
                     {"fcl", TExportFormaat::Fcl}};
     for (const auto& g : gevallen) {
         const std::string verwacht = Exporteer(m, g.f, "kas").tekst;
-        const TAfloop a = Draai(Kas + " --exporteer " + g.formaat);
+        const TAfloop a = Draai({Kas, "--exporteer", g.formaat});
         EXPECT_EQ(a.code, 0) << a.fout;
         EXPECT_EQ(a.uit, verwacht) << g.formaat;
         const fs::path doel = map_ / (std::string("kas.") + g.formaat);
-        const TAfloop b = Draai(Kas + " --exporteer=" + g.formaat + " --uit " + doel.string());
+        const TAfloop b =
+            Draai({Kas, std::string("--exporteer=") + g.formaat, "--uit", doel.string()});
         EXPECT_EQ(b.code, 0) << b.fout;
         EXPECT_EQ(b.uit, "");
         EXPECT_EQ(Lees(doel), verwacht) << g.formaat;
@@ -84,33 +73,37 @@ TEST_F(ExporteerProces, NaarDeStandaarduitvoerEnNaarEenBestand) {
     // --methode chooses the method written into the file.
     TFuzzyModel maxima = m;
     maxima.DefuzzificatieMethode = 0;
-    EXPECT_EQ(Draai(Kas + " --exporteer fll --methode maxima").uit,
+    EXPECT_EQ(Draai({Kas, "--exporteer", "fll", "--methode", "maxima"}).uit,
               ExporteerFll(maxima, "kas").tekst);
 }
 
 TEST_F(ExporteerProces, Fouten) {
     fs::create_directories(map_ / "map");
     const struct {
-        std::string args;
+        std::vector<std::string> args;
         int code;
         std::string melding;
     } gevallen[] = {
-        {Kas + " --exporteer xml", 2, "onbekend formaat 'xml'; kies c, fll, fis of fcl"},
-        {Kas + " --exporteer", 2, "--exporteer verwacht een waarde"},
-        {Kas + " --uit x.c", 2, "--uit hoort bij --exporteer"},
-        {Kas + " --exporteer c --csv", 2, "kies één modus (zie --help)"},
-        {Kas + " --exporteer c Temp=3", 2, "een export neemt geen NAAM=WAARDE"},
-        {Kas + " --exporteer c --uit=", 2, "--uit verwacht een bestandsnaam"},
-        {Kas + " --exporteer c --uit " + (map_ / "map").string(), 1,
+        {{Kas, "--exporteer", "xml"}, 2, "onbekend formaat 'xml'; kies c, fll, fis of fcl"},
+        {{Kas, "--exporteer"}, 2, "--exporteer verwacht een waarde"},
+        {{Kas, "--uit", "x.c"}, 2, "--uit hoort bij --exporteer"},
+        {{Kas, "--exporteer", "c", "--csv"}, 2, "kies één modus (zie --help)"},
+        {{Kas, "--exporteer", "c", "Temp=3"}, 2, "een export neemt geen NAAM=WAARDE"},
+        {{Kas, "--exporteer", "c", "--uit="}, 2, "--uit verwacht een bestandsnaam"},
+        {{Kas, "--exporteer", "c", "--uit", (map_ / "map").string()},
+         1,
          "bestand '" + (map_ / "map").string() + "' kan niet worden geschreven: "},
-        {Kas + " --exporteer c --uit " + (map_ / "geen" / "x.c").string(), 1,
+        {{Kas, "--exporteer", "c", "--uit", (map_ / "geen" / "x.c").string()},
+         1,
          "bestand '" + (map_ / "geen" / "x.c").string() + "' kan niet worden geschreven: "},
     };
     for (const auto& g : gevallen) {
+        std::string args;
+        for (const std::string& a : g.args) args += " " + a;
         const TAfloop a = Draai(g.args);
-        EXPECT_EQ(a.code, g.code) << g.args;
-        EXPECT_EQ(a.fout.rfind("fuzzy-evalueer: " + g.melding, 0), 0u) << g.args << "\n" << a.fout;
-        EXPECT_EQ(a.uit, "") << g.args;
+        EXPECT_EQ(a.code, g.code) << args;
+        EXPECT_EQ(a.fout.rfind("fuzzy-evalueer: " + g.melding, 0), 0u) << args << "\n" << a.fout;
+        EXPECT_EQ(a.uit, "") << args;
     }
 }
 
@@ -126,12 +119,12 @@ TEST_F(ExporteerProces, WeigeringVanHetFormaat) {
             .Output("U", 0, 10)
             .Label("c", 0, 0, 5, 10)
             .Regel({{0, 0, KoppelEN}, {0, 1, KoppelDAN}, {1, 0, KoppelGeen}}));
-    const TAfloop a = Draai(project.string() + " --exporteer fis");
+    const TAfloop a = Draai({project.string(), "--exporteer", "fis"});
     EXPECT_EQ(a.code, 1);
     EXPECT_EQ(a.fout, "fuzzy-evalueer: bestand '" + project.string() +
                           "' is niet te exporteren: Regel 1 noemt een inputvariabele twee keer "
                           "met verschillende labels; FIS kan dat niet uitdrukken.\n");
-    EXPECT_EQ(Draai(project.string() + " --exporteer fll").code, 0);
+    EXPECT_EQ(Draai({project.string(), "--exporteer", "fll"}).code, 0);
 }
 
 }  // namespace

@@ -3,16 +3,16 @@
 // the trapezoids (see the comments at each case).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/Proces.h"
 
 namespace fs = std::filesystem;
 
@@ -21,12 +21,6 @@ namespace {
 const std::string Programma = WERKBANK_BIN "/tools/fuzzy-evalueer";
 const std::string Fixtures = WERKBANK_BRON "/tests/tools";
 const std::string Maximaal = WERKBANK_BRON "/bench/maximaal.FLB";
-
-struct TAfloop {
-    int code;
-    std::string uit;
-    std::string fout;
-};
 
 std::string Lees(const fs::path& pad) {
     std::ifstream in(pad, std::ios::binary);
@@ -37,12 +31,6 @@ std::string Lees(const fs::path& pad) {
 
 void Schrijf(const fs::path& pad, const std::string& inhoud) {
     std::ofstream(pad, std::ios::binary) << inhoud;
-}
-
-std::string Shell(const std::string& arg) {
-    std::string q = "'";
-    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
 }
 
 class Proces : public ::testing::Test {
@@ -57,15 +45,7 @@ class Proces : public ::testing::Test {
     void TearDown() override { fs::remove_all(map_); }
 
     TAfloop Draai(const std::vector<std::string>& args, const std::string& invoer = "") {
-        Schrijf(map_ / "in", invoer);
-        std::string opdracht = Shell(Programma);
-        for (const std::string& a : args) opdracht += " " + Shell(a);
-        opdracht += " < " + Shell((map_ / "in").string()) + " > " + Shell((map_ / "uit").string()) +
-                    " 2> " + Shell((map_ / "fout").string());
-        const int status = std::system(opdracht.c_str());
-        EXPECT_TRUE(WIFEXITED(status)) << "ended by a signal: " << opdracht;
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Lees(map_ / "uit"),
-                Lees(map_ / "fout")};
+        return DraaiProces(Programma, args, {.invoer = invoer});
     }
 
     fs::path map_;
@@ -296,6 +276,10 @@ TEST_P(Fout, MeldingEnCode) {
     const TFoutGeval& g = GetParam();
     Schrijf(map_ / "rommel.FLB", "dit is geen projectbestand");
     Schrijf(map_ / "binair.FLB", std::string("0,1\0\xFF\x01,2", 7));
+    Schrijf(map_ / "max.FLB", "0,1,1,0,0,0,1,A,0,0,10,0,0,Kachel,1,0,x,0,0");
+    Schrijf(map_ / "naam.FLB", "0,1,1,1,0,0,1,T\xE4mperatuur1,0,0,40");
+    Schrijf(map_ / "stuur.FLB", "0,1,0,0,0,0,1,T\x1B[2J,0,0,40,0,0");
+    Schrijf(map_ / "komma.FLB", "0,0,1,0,0,0,1,U,1,0,10,0,0,\r\n");
     Schrijf(map_ / "zonderoutput.FLB", "0,1,0,0,0,0,1,Temp,0,0,40,0,0");
     Schrijf(map_ / "groot.FLB", std::string((1 << 20) + 1, '0'));
     fs::create_directories(map_ / "map.FLB");
@@ -340,15 +324,41 @@ INSTANTIATE_TEST_SUITE_P(
                    {"@/rommel.FLB"},
                    "",
                    1,
-                   "bestand '@/rommel.FLB' is geweigerd: het volgt het formaat van een "
-                   "projectbestand niet",
+                   "@/rommel.FLB: veld 1 (Eerste reserveveld): 'dit is geen projectbestand' is "
+                   "geen geheel getal",
                    ""},
+        // The reason's quote of the file's bytes: Windows-1252 as UTF-8, control bytes escaped.
         TFoutGeval{"binair",
                    {"@/binair.FLB", "--csv"},
                    "",
                    1,
-                   "bestand '@/binair.FLB' is geweigerd: het volgt het formaat van een "
-                   "projectbestand niet",
+                   "@/binair.FLB: veld 2 (Aantal inputvariabelen): '1\\x00\xC3\xBF\\x01' is geen "
+                   "geheel getal",
+                   ""},
+        TFoutGeval{"veld_met_betekenis",
+                   {"@/max.FLB"},
+                   "",
+                   1,
+                   "@/max.FLB: veld 17 (Max van variabele 2): 'x' is geen geheel getal",
+                   ""},
+        TFoutGeval{"naam_te_lang",
+                   {"@/naam.FLB", "--analyse"},
+                   "",
+                   1,
+                   "@/naam.FLB: veld 8 (Naam van variabele 1): 'T\u00E4mperatuur1' is te lang: een "
+                   "naam heeft hoogstens 10 tekens",
+                   ""},
+        TFoutGeval{"stuurteken_in_naam",
+                   {"@/stuur.FLB"},
+                   "",
+                   1,
+                   "@/stuur.FLB: veld 8 (Naam van variabele 1): 'T\\x1B[2J' bevat een stuurteken",
+                   ""},
+        TFoutGeval{"veld_te_veel",
+                   {"@/komma.FLB", "--exporteer", "fll"},
+                   "",
+                   1,
+                   "@/komma.FLB: veld 14 (na het laatste veld): te veel velden",
                    ""},
         TFoutGeval{"te_groot",
                    {"@/groot.FLB"},
@@ -411,8 +421,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"@/rommel.FLB", "Temp=999"},
                    "",
                    1,
-                   "bestand '@/rommel.FLB' is geweigerd: het volgt het formaat van een "
-                   "projectbestand niet",
+                   "@/rommel.FLB: veld 1 (Eerste reserveveld): 'dit is geen projectbestand' is "
+                   "geen geheel getal",
                    ""}),
     [](const auto& info) { return std::string(info.param.naam); });
 

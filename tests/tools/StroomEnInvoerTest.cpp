@@ -2,11 +2,9 @@
 // result appears as soon as its line has been read, memory stays bounded however long the input,
 // and whatever the input holds (control bytes, NUL, blank lines, signs, malformed UTF-8) is read
 // with care and echoed harmlessly.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "support/Proces.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -28,20 +28,6 @@ const std::string Programma = WERKBANK_BIN "/tools/fuzzy-evalueer";
 const std::string Verwarming = WERKBANK_BRON "/tests/tools/verwarming.FLB";
 const std::string Kachel = WERKBANK_BRON "/voorbeelden/kachel.FLB";
 const std::string Maximaal = WERKBANK_BRON "/bench/maximaal.FLB";
-
-std::string Lees(const fs::path& pad) {
-    std::ifstream in(pad, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct TAfloop {
-    int code;
-    std::string uit;
-    std::string fout;
-    long maxRssKb;
-};
 
 class Proces : public ::testing::Test {
   protected:
@@ -54,32 +40,13 @@ class Proces : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(map_); }
 
-    // Without a shell, so that the arguments reach the program byte for byte.
     TAfloop Draai(const std::vector<std::string>& args, const std::string& invoer) {
-        const fs::path in = map_ / "in", uit = map_ / "uit", fout = map_ / "fout";
-        std::ofstream(in, std::ios::binary) << invoer;
-        return DraaiOp(args, in);
+        return DraaiProces(Programma, args, {.invoer = invoer});
     }
 
+    // Standard input from a file: a million rows need not pass through the test's memory.
     TAfloop DraaiOp(const std::vector<std::string>& args, const fs::path& in) {
-        const fs::path uit = map_ / "uit", fout = map_ / "fout";
-        std::vector<char*> argv = {const_cast<char*>(Programma.c_str())};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::dup2(::open(in.c_str(), O_RDONLY), 0);
-            ::dup2(::open(uit.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
-            ::dup2(::open(fout.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        int status = 0;
-        rusage gebruik{};
-        ::wait4(pid, &status, 0, &gebruik);
-        EXPECT_TRUE(WIFEXITED(status)) << "ended by a signal";
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Lees(uit), Lees(fout),
-                gebruik.ru_maxrss};
+        return DraaiProces(Programma, args, {.invoerBestand = in});
     }
 
     fs::path map_;

@@ -1,0 +1,5 @@
+#include "platform/Sluitvraag.h"
+
+void TSluitvraagDialoog::done(int resultaat) {
+    if (FormCloseQuery()) QDialog::done(resultaat);
+}

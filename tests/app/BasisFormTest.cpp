@@ -15,9 +15,10 @@
 #include "platform/QtDialogen.h"
 #include "support/GescripteDialogen.h"
 #include "support/MaakModel.h"
+#include "support/VensterTest.h"
 #include "support/Werkmap.h"
 
-class BasisFormTest : public QObject {
+class BasisFormTest : public TVensterTest {
     Q_OBJECT
 
   private:
@@ -32,31 +33,22 @@ class BasisFormTest : public QObject {
             TWerkmap::Schrijf("sjabloon.fld", sjabloon);
             venster = std::make_unique<TBasisForm>(model, bestanden, dialogen);
         }
-        QAction* Actie(const char* naam) { return venster->findChild<QAction*>(naam); }
+        QAction* Actie(QAnyStringView naam,
+                       std::source_location waar = std::source_location::current()) {
+            return Element<QAction>(venster.get(), naam, waar);
+        }
     };
 
     // Which modal window the menu showed; closes it again at once.
     static QString ToonModaalVia(QAction* actie) {
         QString getoond;
-        // A timer of this frame: when the menu opens nothing, it must not fire later, into a
-        // frame that has returned.
-        QTimer klok;
-        klok.setSingleShot(true);
-        QObject::connect(&klok, &QTimer::timeout, [&getoond]() {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                getoond = w->windowTitle();
-                w->hide();
-            }
-        });
-        klok.start(0);
-        actie->trigger();
+        MetModaal([actie] { actie->trigger(); },
+                  [&getoond](QWidget* w) { getoond = w->windowTitle(); });
         return getoond;
     }
 
   private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
-    void captionFollowsTheCurrentFile() {
+    void titelVolgtHetHuidigeBestand() {
         Opstelling o("0,0,0,0,0,0,0");
         QVERIFY(o.venster->FormCreate());
         QCOMPARE(o.venster->windowTitle(), QStringLiteral("Nieuw Bestand"));
@@ -68,7 +60,7 @@ class BasisFormTest : public QObject {
         QCOMPARE(o.model.AantalVariabelen, 1);
     }
 
-    void menuHoldsItsItems_data() {
+    void menuBevatZijnKeuzes_data() {
         QTest::addColumn<QString>("naam");
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<bool>("inMenubalk");
@@ -98,19 +90,18 @@ class BasisFormTest : public QObject {
                                     << "&Exporteren..." << false;
     }
 
-    void menuHoldsItsItems() {
+    void menuBevatZijnKeuzes() {
         QFETCH(QString, naam);
         QFETCH(QString, tekst);
         QFETCH(bool, inMenubalk);
         Opstelling o("0,0,0,0,0,0,0");
-        QAction* actie = o.venster->findChild<QAction*>(naam);
-        QVERIFY(actie);
+        QAction* actie = o.Actie(naam);
         QCOMPARE(actie->text(), tekst);
         QVERIFY(actie->isEnabled());
         QCOMPARE(o.venster->menuBar()->actions().contains(actie), inMenubalk);
     }
 
-    void menuBarOrder() {
+    void volgordeVanDeMenubalk() {
         Opstelling o("0,0,0,0,0,0,0");
         QStringList teksten;
         for (QAction* a : o.venster->menuBar()->actions()) teksten << a->text();
@@ -124,7 +115,7 @@ class BasisFormTest : public QObject {
                  (QList<QAction*>{o.Actie("AnalyseMenukeuze"), o.Actie("ExporterenMenukeuze")}));
     }
 
-    void gatesRefuseWithTheirMessages_data() {
+    void poortenWeigerenMetHunMelding_data() {
         QTest::addColumn<QString>("sjabloon");
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("melding");
@@ -178,7 +169,7 @@ class BasisFormTest : public QObject {
                                             << "Lidmaatschapsfuncties";
     }
 
-    void gatesRefuseWithTheirMessages() {
+    void poortenWeigerenMetHunMelding() {
         QFETCH(QString, sjabloon);
         QFETCH(QString, menu);
         QFETCH(QString, melding);
@@ -186,7 +177,7 @@ class BasisFormTest : public QObject {
         Opstelling o(sjabloon.toStdString());
         QVERIFY(o.venster->FormCreate());
         o.venster->MaakVensters();
-        const QString getoond = ToonModaalVia(o.Actie(menu.toLatin1().constData()));
+        const QString getoond = ToonModaalVia(o.Actie(menu));
         QCOMPARE(getoond, venster);
         const std::vector<std::string> verwacht =
             melding.isEmpty() ? std::vector<std::string>{}
@@ -194,7 +185,7 @@ class BasisFormTest : public QObject {
         QVERIFY(o.dialogen.meldingen == verwacht);
     }
 
-    void questionsSpeakDutch() {
+    void vragenSprekenNederlands() {
         LaadNederlandseVertalingen();
         QMessageBox box(QMessageBox::NoIcon, "FUZZY LOGIC", "Huidige file bewaren ?",
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -207,7 +198,7 @@ class BasisFormTest : public QObject {
     // The question before replacing a file without a backup: caption "FUZZY LOGIC", Ja and Nee
     // only, no icon; Escape counts as Nee. (Before the test that ends the program: after that no
     // modal loop runs any more.)
-    void theYesNoQuestionOnRealMessageBoxes() {
+    void jaNeeVraagOpEchteBerichtvensters() {
         LaadNederlandseVertalingen();
         struct Geval {
             const char* naam;
@@ -251,7 +242,7 @@ class BasisFormTest : public QObject {
 
     // Ending the program from inside a modal window: the window closes without its close
     // question and its exec() returns, so no handler goes on behind it.
-    void endingTheProgramClosesTheModalWindow() {
+    void beeindigenSluitHetModaleVenster() {
         QDialog dialoog;
         TQtDialogen dialogen;
         QTimer::singleShot(0, [&dialogen]() { dialogen.Beeindig(); });
@@ -259,7 +250,7 @@ class BasisFormTest : public QObject {
         QVERIFY(!dialoog.isVisible());
     }
 
-    void exitAsksAndCancelKeepsTheWindow() {
+    void afsluitenVraagtEnAnnulerenHoudtHetVensterOpen() {
         Opstelling o("0,0,0,0,0,0,0");
         QVERIFY(o.venster->FormCreate());
         o.venster->show();

@@ -17,6 +17,7 @@
 #include "export/Export.h"
 #include "model/Bestand.h"
 #include "platform/QtDialogen.h"
+#include "support/VensterTest.h"
 #include "support/Werkmap.h"
 
 namespace {
@@ -32,20 +33,9 @@ const char* const KachelTekst =
     "0,1,1,1,0,0,1,Temp,0,0,40,2,0,Koud,0,0,10,20,Warm,10,20,40,40,Kachel,1,0,100,1,0,Laag,0,0,"
     "20,50,2,0,1,2,1,0,0";
 
-// Runs `doe` on the modal window that `actie` opens, as soon as it is up; nothing when none opens.
-void MetModaal(QAction* actie, const std::function<void(QWidget*)>& doe) {
-    QTimer klok;
-    klok.setSingleShot(true);
-    QObject::connect(&klok, &QTimer::timeout, [&doe]() {
-        if (QWidget* w = QApplication::activeModalWidget()) doe(w);
-    });
-    klok.start(0);
-    actie->trigger();
-}
-
 }  // namespace
 
-class ExporterenTest : public QObject {
+class ExporterenTest : public TVensterTest {
     Q_OBJECT
 
     struct Opstelling {
@@ -63,18 +53,20 @@ class ExporterenTest : public QObject {
             LeesBestand(model, KachelTekst);
             venster->show();
         }
-        QAction* Exporteren() { return venster->findChild<QAction*>("ExporterenMenukeuze"); }
+        // Extra → Exporteren..., with `doe` acting on the modal window it opens.
+        bool Exporteer(const std::function<void(QWidget*)>& doe) {
+            return MetModaal(
+                [this] { Element<QAction>(venster.get(), "ExporterenMenukeuze")->trigger(); }, doe);
+        }
     };
 
   private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
     void dialoogFiltersEnBestand() {
         Opstelling o;
         QStringList filters, gekozen;
         QString voorstel;
         const QString doel = QString::fromStdString(o.map.Bestand("regelaar"));
-        MetModaal(o.Exporteren(), [&](QWidget* w) {
+        QVERIFY(o.Exporteer([&](QWidget* w) {
             auto* dialoog = qobject_cast<QFileDialog*>(w);
             if (!dialoog) return w->hide();
             filters = dialoog->nameFilters();
@@ -82,7 +74,7 @@ class ExporterenTest : public QObject {
             voorstel = dialoog->selectedFiles().value(0);
             dialoog->selectFile(doel);  // no extension: the chosen filter's is added
             static_cast<QDialog*>(dialoog)->accept();
-        });
+        }));
         QCOMPARE(filters, (QStringList{"C-bron (*.c)", "fuzzylite (*.fll)", "MATLAB FIS (*.fis)",
                                        "IEC 61131-7 FCL (*.fcl)"}));
         QCOMPARE(gekozen, QStringList{"C-bron (*.c)"});
@@ -91,29 +83,26 @@ class ExporterenTest : public QObject {
 
         // Choosing another filter changes the extension of the proposed name.
         QString naamNaFilter;
-        MetModaal(o.Exporteren(), [&](QWidget* w) {
+        QVERIFY(o.Exporteer([&](QWidget* w) {
             auto* dialoog = qobject_cast<QFileDialog*>(w);
             if (!dialoog) return w->hide();
-            auto* soort = dialoog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-            auto* veld = dialoog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (!soort || !veld) return w->hide();
+            auto* veld = Element<QLineEdit>(dialoog, "fileNameEdit");
             veld->setText(QString::fromStdString(o.map.Bestand("kas.c")));
-            soort->setCurrentIndex(2);
-            Q_EMIT soort->activated(2);  // as a person's choice
+            Kies(dialoog, "fileTypeCombo", 2);
             naamNaFilter = veld->text();
             static_cast<QDialog*>(dialoog)->accept();
-        });
+        }));
         QVERIFY2(naamNaFilter.endsWith("kas.fis"), qPrintable(naamNaFilter));
         QCOMPARE(Lees(o.map.Bestand("kas.fis")), ExporteerFis(o.model, "kas").tekst);
 
         // The FCL filter and a typed extension.
-        MetModaal(o.Exporteren(), [&](QWidget* w) {
+        QVERIFY(o.Exporteer([&](QWidget* w) {
             auto* dialoog = qobject_cast<QFileDialog*>(w);
             if (!dialoog) return w->hide();
             dialoog->selectNameFilter("IEC 61131-7 FCL (*.fcl)");
             dialoog->selectFile(QString::fromStdString(o.map.Bestand("kachel.fcl")));
             static_cast<QDialog*>(dialoog)->accept();
-        });
+        }));
         QCOMPARE(Lees(o.map.Bestand("kachel.fcl")), ExporteerFcl(o.model, "kachel").tekst);
     }
 
@@ -135,12 +124,12 @@ class ExporterenTest : public QObject {
             }
         });
         klok.start(20);
-        MetModaal(o.Exporteren(), [&](QWidget* w) {
+        QVERIFY(o.Exporteer([&](QWidget* w) {
             auto* dialoog = qobject_cast<QFileDialog*>(w);
             if (!dialoog) return;
             dialoog->selectFile(QString::fromStdString(o.map.Bestand("vol.fll")));
             static_cast<QDialog*>(dialoog)->accept();
-        });
+        }));
         QTRY_VERIFY(!melding.isEmpty());
         QVERIFY2(melding.startsWith("Exporteren is mislukt."), qPrintable(melding));
         QCOMPARE(titel, QStringLiteral("FUZZY LOGIC"));
@@ -151,12 +140,12 @@ class ExporterenTest : public QObject {
         o.bestanden.Schrijf = [](int fd, const void* d, std::size_t n) {
             return ::write(fd, d, n);
         };
-        MetModaal(o.Exporteren(), [&](QWidget* w) {
+        QVERIFY(o.Exporteer([&](QWidget* w) {
             auto* dialoog = qobject_cast<QFileDialog*>(w);
             if (!dialoog) return;
             dialoog->selectFile(QString::fromStdString(o.map.Bestand("daarna.fis")));
             static_cast<QDialog*>(dialoog)->accept();
-        });
+        }));
         QCOMPARE(Lees(o.map.Bestand("daarna.fis")), ExporteerFis(o.model, "daarna").tekst);
     }
 };

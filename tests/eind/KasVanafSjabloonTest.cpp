@@ -33,6 +33,8 @@
 #include "rules/RegelTekst.h"
 #include "rules/RegelsForm.h"
 #include "support/GescripteDialogen.h"
+#include "support/VensterTest.h"
+#include "support/Voorbeelden.h"
 #include "support/Werkmap.h"
 
 // A step of the scenario: once a check has failed, the steps after it would only act on a window
@@ -51,26 +53,11 @@ QString Tekst(const TNaam& naam) { return NaarQString(std::string_view(naam)); }
 QString Inhoud(const std::string& tekst) { return QString::fromLatin1(tekst); }
 QString Bestand(const std::string& pad) { return Inhoud(TWerkmap::Lees(pad)); }
 
-template <typename T>
-T* Kind(QWidget* venster, const QString& naam) {
-    T* w = venster->findChild<T*>(naam);
-    if (!w) qFatal("geen element %s in %s", qPrintable(naam), qPrintable(venster->objectName()));
-    return w;
-}
-
 // What a user can do: only with a control that is shown and enabled.
 void Klik(QWidget* venster, const QString& naam) {
-    auto* knop = Kind<QAbstractButton>(venster, naam);
+    auto* knop = Element<QAbstractButton>(venster, naam);
     QVERIFY2(knop->isVisible() && knop->isEnabled(), qPrintable(naam));
     QTest::mouseClick(knop, Qt::LeftButton);
-}
-
-void Kies(QWidget* venster, const QString& naam, int index) {
-    auto* box = Kind<QComboBox>(venster, naam);
-    QVERIFY2(box->isVisible() && box->isEnabled(), qPrintable(naam));
-    QVERIFY2(index >= 0 && index < box->count(), qPrintable(naam));
-    box->setCurrentIndex(index);
-    Q_EMIT box->activated(index);
 }
 
 // The middle of a spin edit's up or down button, where the style puts it.
@@ -90,7 +77,7 @@ QPoint Knop(QSpinBox* spin, bool omhoog) {
 // One click on the spin button per step; a step the window refuses leaves the value where it
 // was, and that is a failure here.
 void StapNaar(QWidget* venster, const QString& naam, int doel) {
-    auto* spin = Kind<QSpinBox>(venster, naam);
+    auto* spin = Element<QSpinBox>(venster, naam);
     QVERIFY2(spin->isVisible() && spin->isEnabled(), qPrintable(naam));
     while (spin->value() != doel) {
         const int voor = spin->value();
@@ -104,25 +91,17 @@ void StapNaar(QWidget* venster, const QString& naam, int doel) {
 // Returns the window that was shown; a window the steps left open is closed, and fails the test.
 QWidget* Modaal(QAction* actie, const std::function<void(QWidget*)>& stappen) {
     QWidget* getoond = nullptr;
-    // Owned here, so that a window that never showed leaves no timer behind for the next one.
-    QTimer wachter;
-    wachter.setSingleShot(true);
-    QObject::connect(&wachter, &QTimer::timeout, [&] {
-        getoond = QApplication::activeModalWidget();
-        if (!getoond) return;
-        try {
-            stappen(getoond);
-        } catch (const std::exception& fout) {
-            QTest::qFail(fout.what(), __FILE__, __LINE__);
-        }
-        if (getoond->isVisible()) {
-            if (!QTest::currentTestFailed())
-                QTest::qFail("het venster bleef open", __FILE__, __LINE__);
-            getoond->hide();
-        }
-    });
-    wachter.start(0);
-    actie->trigger();
+    MetModaal([actie] { actie->trigger(); },
+              [&](QWidget* w) {
+                  getoond = w;
+                  try {
+                      stappen(w);
+                  } catch (const std::exception& fout) {
+                      QTest::qFail(fout.what(), __FILE__, __LINE__);
+                  }
+                  if (w->isVisible() && !QTest::currentTestFailed())
+                      QTest::qFail("het venster bleef open", __FILE__, __LINE__);
+              });
     return getoond;
 }
 
@@ -138,21 +117,21 @@ std::string MetMethode(std::string tekst, int methode) {
 // The variables and labels of `doel`, each created with the buttons and the input box, its range
 // and points stepped from where a new variable and a new label start.
 void BouwVariabelen(QWidget* w, const TFuzzyModel& doel, TGescripteDialogen& dialogen) {
-    auto* chart = Kind<QChartView>(w, QStringLiteral("MembershipChart"))->chart();
+    auto* chart = Element<QChartView>(w, QStringLiteral("MembershipChart"))->chart();
     for (int v = 0; v < doel.AantalVariabelen; ++v) {
         const TVariabele& var = doel.VariabeleLijst[v];
         dialogen.namen.push_back(var.Naam);
         STAP(Klik(w, QStringLiteral("NieuweVariabeleButton")));
-        QCOMPARE(Kind<QComboBox>(w, QStringLiteral("VariabeleComboBox"))->currentText(),
+        QCOMPARE(Element<QComboBox>(w, QStringLiteral("VariabeleComboBox"))->currentText(),
                  Tekst(var.Naam));
         if (var.IsOutput == 1) STAP(Klik(w, QStringLiteral("OutputRadioButton")));
-        QCOMPARE(Kind<QRadioButton>(w, QStringLiteral("InputRadioButton"))->isChecked(),
+        QCOMPARE(Element<QRadioButton>(w, QStringLiteral("InputRadioButton"))->isChecked(),
                  var.IsOutput == 0);
-        QCOMPARE(Kind<QRadioButton>(w, QStringLiteral("OutputRadioButton"))->isChecked(),
+        QCOMPARE(Element<QRadioButton>(w, QStringLiteral("OutputRadioButton"))->isChecked(),
                  var.IsOutput == 1);
 
         // A new variable has 0 .. 1; the bound that moves away from the other goes first.
-        const int max = Kind<QSpinBox>(w, QStringLiteral("MaxCSpinEdit"))->value();
+        const int max = Element<QSpinBox>(w, QStringLiteral("MaxCSpinEdit"))->value();
         if (var.Min < max) {
             STAP(StapNaar(w, QStringLiteral("MinCSpinEdit"), var.Min));
             STAP(StapNaar(w, QStringLiteral("MaxCSpinEdit"), var.Max));
@@ -165,7 +144,7 @@ void BouwVariabelen(QWidget* w, const TFuzzyModel& doel, TGescripteDialogen& dia
             const TFuzzyLabel& label = var.Labels[j];
             dialogen.namen.push_back(label.Naam);
             STAP(Klik(w, QStringLiteral("NieuweLabelButton")));
-            QCOMPARE(Kind<QComboBox>(w, QStringLiteral("LabelComboBox"))->currentText(),
+            QCOMPARE(Element<QComboBox>(w, QStringLiteral("LabelComboBox"))->currentText(),
                      Tekst(label.Naam));
             // A new label stands at Min: it is widened from the right.
             STAP(StapNaar(w, QStringLiteral("D_CSpinEdit"), label.D));
@@ -195,7 +174,7 @@ void BouwVariabelen(QWidget* w, const TFuzzyModel& doel, TGescripteDialogen& dia
 
 // The rules of `doel`, each composed row by row in the six rows and added with "Voeg toe".
 void BouwRegels(QWidget* w, const TFuzzyModel& doel, TGescripteDialogen& dialogen) {
-    auto* lijst = Kind<QListWidget>(w, QStringLiteral("RegelsListBox"));
+    auto* lijst = Element<QListWidget>(w, QStringLiteral("RegelsListBox"));
     for (int r = 0; r < doel.AantalRegels; ++r) {
         const TRegel& regel = doel.RegelLijst[r];
         const int n = regel.AantalTermen;
@@ -217,7 +196,7 @@ void BouwRegels(QWidget* w, const TFuzzyModel& doel, TGescripteDialogen& dialoge
         QCOMPARE(lijst->count(), r + 1);
         QCOMPARE(lijst->item(r)->text(), NaarQString(RegelTekst(doel, r)));
         QCOMPARE(lijst->currentRow(), r);
-        QCOMPARE(Kind<QLineEdit>(w, QStringLiteral("RegelAanduidingEdit"))->text(),
+        QCOMPARE(Element<QLineEdit>(w, QStringLiteral("RegelAanduidingEdit"))->text(),
                  QString::number(r + 1));
     }
 }
@@ -254,9 +233,9 @@ void Evalueer(QWidget* w, const TFuzzyModel& kas, const TGeval& geval, int metho
         }
     QCOMPARE(nummers, geval.gevuurd);
 
-    auto* label = Kind<QLabel>(w, QStringLiteral("RegelsDieVurenLabel"));
-    auto* lijst = Kind<QListWidget>(w, QStringLiteral("OutputRegelsListBox"));
-    auto* uitkomst = Kind<QLineEdit>(w, QStringLiteral("UitkomstEdit"));
+    auto* label = Element<QLabel>(w, QStringLiteral("RegelsDieVurenLabel"));
+    auto* lijst = Element<QListWidget>(w, QStringLiteral("OutputRegelsListBox"));
+    auto* uitkomst = Element<QLineEdit>(w, QStringLiteral("UitkomstEdit"));
     QVERIFY(label->isVisible());
     if (!motor.ErIsGevuurd) {
         QCOMPARE(label->text(), QStringLiteral("Er heeft geen regel gevuurd"));
@@ -271,11 +250,11 @@ void Evalueer(QWidget* w, const TFuzzyModel& kas, const TGeval& geval, int metho
     QVERIFY(uitkomst->isVisible());
     QCOMPARE(uitkomst->text(), QString::number(BerekenUitkomst(model, motor)));
     QCOMPARE(uitkomst->text(), QString::number(methode == 0 ? geval.mom : geval.cog));
-    QCOMPARE(Kind<QLabel>(w, QStringLiteral("OutputLabel"))->text(),
+    QCOMPARE(Element<QLabel>(w, QStringLiteral("OutputLabel"))->text(),
              QStringLiteral("Uitkomst van variabele Raam :"));
     // The total chart: the three labels of Raam and one area per fired rule, in rule order.
     const QList<QAbstractSeries*> totaal =
-        Kind<QChartView>(w, QStringLiteral("TotaleOutputChart"))->chart()->series();
+        Element<QChartView>(w, QStringLiteral("TotaleOutputChart"))->chart()->series();
     QList<int> getekend;
     for (int s = 0; s < totaal.size(); ++s)
         if (totaal[s]->isVisible()) getekend << s;
@@ -284,7 +263,7 @@ void Evalueer(QWidget* w, const TFuzzyModel& kas, const TGeval& geval, int metho
     QCOMPARE(getekend, verwachtGetekend);
 
     // Each line of the list shows its own rule in the rule chart.
-    auto* regelGrafiek = Kind<QChartView>(w, QStringLiteral("RegelOutputChart"))->chart();
+    auto* regelGrafiek = Element<QChartView>(w, QStringLiteral("RegelOutputChart"))->chart();
     for (int k = 0; k < lijst->count(); ++k) {
         QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {},
                           lijst->visualItemRect(lijst->item(k)).center());
@@ -295,14 +274,12 @@ void Evalueer(QWidget* w, const TFuzzyModel& kas, const TGeval& geval, int metho
 
 }  // namespace
 
-class KasVanafSjabloonTest : public QObject {
+class KasVanafSjabloonTest : public TVensterTest {
     Q_OBJECT
 
   private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
     void nieuweGebruikerBouwtDeKas() {
-        const std::string kasTekst = TWerkmap::Lees(WERKBANK_BRON "/voorbeelden/kas.FLB");
+        const std::string kasTekst = VoorbeeldTekst("kas.FLB");
         TFuzzyModel kas{};
         QVERIFY(LeesBestand(kas, kasTekst));
         QCOMPARE(kas.AantalVariabelen, 4);
@@ -320,11 +297,7 @@ class KasVanafSjabloonTest : public QObject {
         basis.MaakVensters();
         basis.show();
         QCOMPARE(basis.windowTitle(), QStringLiteral("Nieuw Bestand"));
-        auto actie = [&basis](const char* naam) {
-            auto* a = basis.findChild<QAction*>(QString::fromLatin1(naam));
-            if (!a) qFatal("geen menukeuze %s", naam);
-            return a;
-        };
+        auto actie = [&basis](const char* naam) { return Element<QAction>(&basis, naam); };
 
         // The variables, saved through Save As when the editor closes.
         dialogen.antwoorden.push_back(Antwoord::Ja);
@@ -369,23 +342,24 @@ class KasVanafSjabloonTest : public QObject {
 
         // Worked out by hand from the labels of kas.FLB.
         const TGeval gevallen[] = {
-            {0, 0, 0, {}, 0, 0},  // every foot is open at 0: nothing fires
-            {30, 90, 5, {1, 2, 9}, 97, 83},
-            {20, 70, 6, {4, 5}, 5, 28},
-            {15, 55, 20, {5, 7}, 5, 11},
+            // Every foot is open at 0: nothing fires.
+            {.temp = 0, .vocht = 0, .wind = 0, .gevuurd = {}, .mom = 0, .cog = 0},
+            {.temp = 30, .vocht = 90, .wind = 5, .gevuurd = {1, 2, 9}, .mom = 97, .cog = 83},
+            {.temp = 20, .vocht = 70, .wind = 6, .gevuurd = {4, 5}, .mom = 5, .cog = 28},
+            {.temp = 15, .vocht = 55, .wind = 20, .gevuurd = {5, 7}, .mom = 5, .cog = 11},
         };
         getoond = Modaal(actie("InferentieMenukeuze"), [&](QWidget* w) {
             const char* const namen[] = {"Temp", "Vocht", "Wind"};
             for (int k = 1; k <= MaxInputs; ++k) {
-                auto* spin = Kind<QSpinBox>(w, QStringLiteral("CSpinEditVariabele%1").arg(k));
+                auto* spin = Element<QSpinBox>(w, QStringLiteral("CSpinEditVariabele%1").arg(k));
                 QCOMPARE(spin->isVisible(), k <= 3);
                 if (k > 3) continue;
-                QCOMPARE(Kind<QLabel>(w, QStringLiteral("Variabele%1Label").arg(k))->text(),
+                QCOMPARE(Element<QLabel>(w, QStringLiteral("Variabele%1Label").arg(k))->text(),
                          QStringLiteral("Kies een gefuzzificeerde waarde voor %1 :")
                              .arg(QLatin1String(namen[k - 1])));
                 QCOMPARE(spin->value(), 0);
             }
-            QVERIFY(Kind<QRadioButton>(w, QStringLiteral("MOMRadioButton"))->isChecked());
+            QVERIFY(Element<QRadioButton>(w, QStringLiteral("MOMRadioButton"))->isChecked());
             for (const TGeval& geval : gevallen) {
                 STAP(StapNaar(w, QStringLiteral("CSpinEditVariabele1"), geval.temp));
                 STAP(StapNaar(w, QStringLiteral("CSpinEditVariabele2"), geval.vocht));

@@ -7,12 +7,11 @@
 #include <cmath>
 
 #include "platform/Grafiek.h"
+#include "support/VensterTest.h"
 
-class GrafiekTest : public QObject {
+class GrafiekTest : public TVensterTest {
     Q_OBJECT
   private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
     void asBereik_data() {
         QTest::addColumn<double>("vanLo");
         QTest::addColumn<double>("vanHi");

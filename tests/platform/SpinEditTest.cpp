@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/SpinEdit.h"
+#include "support/VensterTest.h"
 
 namespace {
 
@@ -18,11 +19,9 @@ QList<int> Waarden(const QSignalSpy& spy) {
 
 }  // namespace
 
-class SpinEditTest : public QObject {
+class SpinEditTest : public TVensterTest {
     Q_OBJECT
   private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
     void geenEigenGrenzen() {
         TSpinEdit spin;
         QCOMPARE(spin.minimum(), std::numeric_limits<int>::min());

@@ -2,11 +2,12 @@
 #include <QtTest>
 
 #include "platform/Tekens.h"
+#include "support/VensterTest.h"
 
-class TekensTest : public QObject {
+class TekensTest : public TVensterTest {
     Q_OBJECT
   private Q_SLOTS:
-    void everyByteSurvivesTheRoundTrip() {
+    void elkeByteOverleeftDeRondgang() {
         std::string alle;
         for (int b = 0; b < 256; ++b) alle.push_back(static_cast<char>(b));
         const std::optional<std::string> terug = NaarCp1252(NaarQString(alle));
@@ -14,7 +15,7 @@ class TekensTest : public QObject {
         QVERIFY(*terug == alle);
     }
 
-    void charactersMapAsWindowsDoes_data() {
+    void tekensVertalenZoalsWindows_data() {
         QTest::addColumn<QString>("unicode");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("ascii") << QStringLiteral("Temp") << QByteArray("Temp");
@@ -26,7 +27,7 @@ class TekensTest : public QObject {
                                    "uf");
     }
 
-    void charactersMapAsWindowsDoes() {
+    void tekensVertalenZoalsWindows() {
         QFETCH(QString, unicode);
         QFETCH(QByteArray, bytes);
         const std::string b = bytes.toStdString();
@@ -34,7 +35,7 @@ class TekensTest : public QObject {
         QVERIFY(NaarCp1252(unicode) == b);
     }
 
-    void charactersOutsideTheCodePageAreRefused() {
+    void tekensBuitenDeCodetabelWordenGeweigerd() {
         for (const QString& tekst : {QStringLiteral("\u03A9"), QStringLiteral("a\U0001F600")})
             QVERIFY(!NaarCp1252(tekst).has_value());
     }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/Warmtekaart.h"
+#include "support/VensterTest.h"
 
 namespace {
 
@@ -32,14 +33,12 @@ bool IsArcering(const std::set<QRgb>& kleuren) {
 
 }  // namespace
 
-class WarmtekaartTest : public QObject {
+class WarmtekaartTest : public TVensterTest {
     Q_OBJECT
   private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
     // The ends of the scale are viridis's, and lightness rises all the way, so order reads the
     // same in grey and for every kind of colour blindness.
-    void scaleIsViridisAndRisesInLightness() {
+    void schaalIsViridisEnStijgtInLichtheid() {
         QCOMPARE(TWarmtekaart::SchaalKleur(0.0), QColor(68, 1, 84));
         QCOMPARE(TWarmtekaart::SchaalKleur(1.0), QColor(253, 231, 37));
         QCOMPARE(TWarmtekaart::SchaalKleur(-3.0), TWarmtekaart::SchaalKleur(0.0));
@@ -56,7 +55,7 @@ class WarmtekaartTest : public QObject {
             QVERIFY(TWarmtekaart::SchaalKleur(k / 200.0) != TWarmtekaart::GeenRegelKleur());
     }
 
-    void cellsShowTheScaleAndHolesAreHatched() {
+    void cellenTonenDeSchaalEnGatenZijnGearceerd() {
         TWarmtekaart kaart;
         kaart.resize(700, 520);
         // A 6 x 5 grid over Temp 0..50 and Vocht 0..100, outcome range -20..80; some holes.
@@ -92,7 +91,7 @@ class WarmtekaartTest : public QObject {
     }
 
     // At full size every one of 201 x 201 cells keeps at least a pixel of its own colour.
-    void largestGridKeepsEveryCell() {
+    void grootsteRasterHoudtElkeCel() {
         TWarmtekaart kaart;
         kaart.resize(kaart.minimumSizeHint());
         QVector<int> as;
@@ -114,7 +113,7 @@ class WarmtekaartTest : public QObject {
             }
     }
 
-    void curveBreaksWhereNothingFires() {
+    void curveOnderbrokenWaarNietsVuurt() {
         TWarmtekaart kaart;
         kaart.resize(600, 400);
         const QVector<int> xs{0, 1, 2, 3, 4, 5, 6, 7};
@@ -143,7 +142,7 @@ class WarmtekaartTest : public QObject {
                  QStringLiteral("Raam over Temp; bij 25 % van de waarden vuurt geen regel"));
     }
 
-    void mouseGivesTheCellsInputs() {
+    void muisGeeftDeInputsVanDeCel() {
         TWarmtekaart kaart;
         kaart.resize(600, 480);
         const QVector<int> xs{-10, -5, 0, 5, 10}, ys{100, 200, 300};
@@ -170,7 +169,7 @@ class WarmtekaartTest : public QObject {
         QCOMPARE(geklikt[1], (QList<QVariant>{-5, 200}));
     }
 
-    void summaryAtTheExtremes_data() {
+    void samenvattingBijDeUitersten_data() {
         QTest::addColumn<int>("gaten");
         QTest::addColumn<QString>("tekst");
         QTest::newRow("geen") << 0 << "U over A en B; bij elke combinatie vuurt een regel";
@@ -181,7 +180,7 @@ class WarmtekaartTest : public QObject {
             << 399 << "U over A en B; bij meer dan 99 % van de combinaties vuurt geen regel";
         QTest::newRow("alle") << 400 << "U over A en B; bij geen enkele combinatie vuurt een regel";
     }
-    void summaryAtTheExtremes() {
+    void samenvattingBijDeUitersten() {
         QFETCH(int, gaten);
         QFETCH(QString, tekst);
         QVector<int> as;
@@ -193,7 +192,7 @@ class WarmtekaartTest : public QObject {
         QCOMPARE(kaart.accessibleDescription(), tekst);
     }
 
-    void markedPointIsDrawn() {
+    void gemarkeerdPuntWordtGetekend() {
         TWarmtekaart kaart;
         kaart.resize(600, 480);
         const QVector<int> xs{0, 1, 2, 3}, ys{0, 1, 2, 3};

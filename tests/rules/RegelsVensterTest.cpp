@@ -18,6 +18,7 @@
 #include "rules/RegelsForm.h"
 #include "support/GescripteDialogen.h"
 #include "support/MaakModel.h"
+#include "support/VensterTest.h"
 
 namespace {
 
@@ -58,9 +59,21 @@ int RegelsOpSchijf(const QString& pad) {
     return model.AantalRegels;
 }
 
+// Closing after one rule was deleted from the two on disk: the answer to "Wijzigingen opslaan ?",
+// whether the window stays open, and the rules in the model and in the file afterwards.
+struct TSluitgeval {
+    const char* naam;
+    Antwoord antwoord;
+    bool open;
+    int inModel;
+    int opSchijf;
+};
+
 }  // namespace
 
-class RegelsVensterTest : public QObject {
+Q_DECLARE_METATYPE(TSluitgeval)
+
+class RegelsVensterTest : public TVensterTest {
     Q_OBJECT
 
     TFuzzyModel model{};
@@ -86,25 +99,16 @@ class RegelsVensterTest : public QObject {
         venster = form.get();
     }
 
-    template <typename T>
-    T* Element(const char* naam) {
-        T* element = venster->findChild<T*>(QString::fromLatin1(naam));
-        if (!element) qFatal("geen element %s", naam);
-        return element;
+    QComboBox* Box(const QString& naam,
+                   std::source_location waar = std::source_location::current()) {
+        return Element<QComboBox>(venster, naam, waar);
     }
-    QComboBox* Box(const QString& naam) { return Element<QComboBox>(naam.toLatin1().constData()); }
-    bool Getoond(const char* naam) { return !Element<QWidget>(naam)->isHidden(); }
+    bool Getoond(const char* naam) { return !Element(venster, naam)->isHidden(); }
 
-    // As the user chooses an item: only in a box that is shown.
-    void Kies(const char* naam, int index) {
-        QComboBox* box = Element<QComboBox>(naam);
-        QVERIFY2(box->isVisible(), naam);
-        QVERIFY(index < box->count());
-        box->setCurrentIndex(index);
-        Q_EMIT box->activated(index);
+    void Klik(const char* naam) {
+        QTest::mouseClick(Element<QPushButton>(venster, naam), Qt::LeftButton);
     }
-    void Klik(const char* naam) { QTest::mouseClick(Element<QPushButton>(naam), Qt::LeftButton); }
-    QString Nummer() { return Element<QLineEdit>("RegelAanduidingEdit")->text(); }
+    QString Nummer() { return Element<QLineEdit>(venster, "RegelAanduidingEdit")->text(); }
 
     // "rk" per row: the row's three controls shown ('r'), hidden ('-') or mixed ('?'), and its
     // connector box ('k' shown, '.' hidden).
@@ -113,7 +117,8 @@ class RegelsVensterTest : public QObject {
         for (int rij = 1; rij <= 6; ++rij) {
             const int n =
                 !Box(QStringLiteral("Variabele%1ComboBox").arg(rij))->isHidden() +
-                !Element<QLabel>(rij == 1
+                !Element<QLabel>(venster,
+                                 rij == 1
                                      ? "Istekst1"
                                      : QStringLiteral("IsTekst%1").arg(rij).toLatin1().constData())
                      ->isHidden() +
@@ -127,7 +132,6 @@ class RegelsVensterTest : public QObject {
     }
 
   private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void cleanup() {
         venster = nullptr;
         form.reset();
@@ -193,8 +197,7 @@ class RegelsVensterTest : public QObject {
         QVERIFY(!(vlaggen & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                              Qt::WindowContextHelpButtonHint)));
 
-        QWidget* element = form->findChild<QWidget*>(naam);
-        QVERIFY(element);
+        QWidget* element = Element(venster, naam);
         QCOMPARE(QString::fromLatin1(element->metaObject()->className()), soort);
         QCOMPARE(element->geometry(), plaats);
         QCOMPARE(!element->isHidden(), getoond);
@@ -219,9 +222,9 @@ class RegelsVensterTest : public QObject {
     void pijlen() {
         Maak(MetRegels(0));
         const QImage omlaag =
-            Element<QPushButton>("SelectieOmlaagKnop")->icon().pixmap(16, 16).toImage();
+            Element<QPushButton>(venster, "SelectieOmlaagKnop")->icon().pixmap(16, 16).toImage();
         const QImage omhoog =
-            Element<QPushButton>("SelectieOmhoogKnop")->icon().pixmap(16, 16).toImage();
+            Element<QPushButton>(venster, "SelectieOmhoogKnop")->icon().pixmap(16, 16).toImage();
         QCOMPARE(omlaag.size(), QSize(16, 16));
         QCOMPARE(omlaag.pixelColor(0, 0).alpha(), 0);
         QCOMPARE(omlaag.pixelColor(8, 5), QColor(Qt::red));
@@ -236,7 +239,7 @@ class RegelsVensterTest : public QObject {
         Maak(MetRegels(0));
         form->show();
         QCOMPARE(Nummer(), QStringLiteral("0"));
-        QCOMPARE(Element<QListWidget>("RegelsListBox")->count(), 0);
+        QCOMPARE(Element<QListWidget>(venster, "RegelsListBox")->count(), 0);
         QCOMPARE(Zichtbaar(), QStringLiteral("rk -. -. -. -. -"));
         QComboBox* variabele = Box(QStringLiteral("Variabele1ComboBox"));
         QCOMPARE(variabele->count(), 3);
@@ -251,7 +254,7 @@ class RegelsVensterTest : public QObject {
     void openenMetRegels() {
         Maak(MetRegels(3));
         form->show();
-        auto* lijst = Element<QListWidget>("RegelsListBox");
+        auto* lijst = Element<QListWidget>(venster, "RegelsListBox");
         QCOMPARE(lijst->count(), 3);
         for (int k = 0; k < 3; ++k)
             QCOMPARE(lijst->item(k)->text(), QString::fromStdString(RegelTekst(model, k)));
@@ -274,16 +277,16 @@ class RegelsVensterTest : public QObject {
     void typischeSamenstelling() {
         Maak(MetRegels(0));
         form->show();
-        Kies("Koppel1ComboBox", 0);
+        Kies(venster, "Koppel1ComboBox", 0);
         QCOMPARE(Zichtbaar(), QStringLiteral("rk rk -. -. -. -"));
-        Kies("Variabele2ComboBox", 1);
+        Kies(venster, "Variabele2ComboBox", 1);
         QComboBox* label2 = Box(QStringLiteral("Label2ComboBox"));
         QCOMPARE(label2->count(), 2);
         QCOMPARE(label2->currentText(), QStringLiteral("Droog"));
-        Kies("Koppel2ComboBox", 1);
+        Kies(venster, "Koppel2ComboBox", 1);
         QCOMPARE(Zichtbaar(), QStringLiteral("rk rk r. -. -. -"));
-        Kies("Variabele3ComboBox", 2);
-        Kies("Label3ComboBox", 1);
+        Kies(venster, "Variabele3ComboBox", 2);
+        Kies(venster, "Label3ComboBox", 1);
         Klik("VoegToeKnop");
 
         QVERIFY(dialogen->meldingen.empty());
@@ -296,7 +299,7 @@ class RegelsVensterTest : public QObject {
             QCOMPARE(regel.Termen[t].Label, verwacht[t][1]);
             QCOMPARE(int(regel.Termen[t].Koppel), verwacht[t][2]);
         }
-        auto* lijst = Element<QListWidget>("RegelsListBox");
+        auto* lijst = Element<QListWidget>(venster, "RegelsListBox");
         QCOMPARE(lijst->count(), 1);
         QCOMPARE(lijst->item(0)->text(),
                  QStringLiteral("ALS Temp IS Koud EN Vocht IS Droog DAN Kachel IS Hoog"));
@@ -323,13 +326,13 @@ class RegelsVensterTest : public QObject {
         QFETCH(QString, melding);
         Maak(MetRegels(aantal));
         form->show();
-        Kies("Variabele2ComboBox", 0);
+        Kies(venster, "Variabele2ComboBox", 0);
         const TFuzzyModel voor = model;
         const QString zichtbaar = Zichtbaar();
         Klik(knop.toLatin1().constData());
         QCOMPARE(dialogen->meldingen, std::vector<std::string>{melding.toStdString()});
         QVERIFY(model == voor);
-        QCOMPARE(Element<QListWidget>("RegelsListBox")->count(), aantal);
+        QCOMPARE(Element<QListWidget>(venster, "RegelsListBox")->count(), aantal);
         QCOMPARE(Zichtbaar(), zichtbaar);
         QCOMPARE(Box(QStringLiteral("Variabele2ComboBox"))->currentText(), QStringLiteral("Temp"));
         QCOMPARE(Nummer(), QStringLiteral("1"));
@@ -338,7 +341,7 @@ class RegelsVensterTest : public QObject {
     void lijstEnPijlen() {
         Maak(MetRegels(4));
         form->show();
-        auto* lijst = Element<QListWidget>("RegelsListBox");
+        auto* lijst = Element<QListWidget>(venster, "RegelsListBox");
         QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {},
                           lijst->visualItemRect(lijst->item(2)).center());
         QCOMPARE(Nummer(), QStringLiteral("3"));
@@ -347,7 +350,7 @@ class RegelsVensterTest : public QObject {
         QCOMPARE(Nummer(), QStringLiteral("4"));
         QCOMPARE(Box(QStringLiteral("Label1ComboBox"))->currentIndex(), 1);
         // At the last rule the arrow keeps the selection and reloads the rows.
-        Kies("Label1ComboBox", 0);
+        Kies(venster, "Label1ComboBox", 0);
         Klik("SelectieOmlaagKnop");
         QCOMPARE(Nummer(), QStringLiteral("4"));
         QCOMPARE(Box(QStringLiteral("Label1ComboBox"))->currentIndex(), 1);
@@ -382,7 +385,7 @@ class RegelsVensterTest : public QObject {
         const QString zichtbaar = Zichtbaar();
         Klik("VerwijderKnop");
         QCOMPARE(model.AantalRegels, 0);
-        auto* lijst = Element<QListWidget>("RegelsListBox");
+        auto* lijst = Element<QListWidget>(venster, "RegelsListBox");
         QCOMPARE(lijst->count(), 0);
         QCOMPARE(Nummer(), QStringLiteral("1"));
         QCOMPARE(Zichtbaar(), zichtbaar);
@@ -396,26 +399,26 @@ class RegelsVensterTest : public QObject {
     // deletes one before closing.
     void sluiten_data() {
         QTest::addColumn<QString>("manier");
-        QTest::addColumn<int>("antwoord");
-        QTest::addColumn<bool>("open");
-        QTest::addColumn<int>("inModel");
-        QTest::addColumn<int>("opSchijf");
-        const char* const manieren[] = {"OK", "Escape", "sluitknop"};
-        for (const char* manier : manieren) {
-            const QByteArray m(manier);
-            QTest::newRow(m + " ja") << QString(m) << int(Antwoord::Ja) << false << 1 << 1;
-            QTest::newRow(m + " nee") << QString(m) << int(Antwoord::Nee) << false << 2 << 2;
-            QTest::newRow(m + " annuleren")
-                << QString(m) << int(Antwoord::Annuleren) << true << 1 << 2;
-        }
+        QTest::addColumn<TSluitgeval>("geval");
+        const TSluitgeval gevallen[] = {
+            {.naam = "ja", .antwoord = Antwoord::Ja, .open = false, .inModel = 1, .opSchijf = 1},
+            {.naam = "nee", .antwoord = Antwoord::Nee, .open = false, .inModel = 2, .opSchijf = 2},
+            {.naam = "annuleren",
+             .antwoord = Antwoord::Annuleren,
+             .open = true,
+             .inModel = 1,
+             .opSchijf = 2},
+        };
+        for (const char* manier : {"OK", "Escape", "sluitknop"})
+            for (const TSluitgeval& g : gevallen)
+                QTest::newRow(QByteArray(manier) + ' ' + g.naam)
+                    << QString::fromLatin1(manier) << g;
     }
 
     void sluiten() {
         QFETCH(QString, manier);
-        QFETCH(int, antwoord);
-        QFETCH(bool, open);
-        QFETCH(int, inModel);
-        QFETCH(int, opSchijf);
+        QFETCH(TSluitgeval, geval);
+        const auto [naam, antwoord, open, inModel, opSchijf] = geval;
         Maak(MetRegels(0));
         const QString project = Pad("kas.FLB");
         QVERIFY(Schrijf(project, MetRegels(2)));
@@ -426,7 +429,7 @@ class RegelsVensterTest : public QObject {
         Klik("VerwijderKnop");
         QCOMPARE(model.AantalRegels, 1);
 
-        dialogen->antwoorden.push_back(Antwoord(antwoord));
+        dialogen->antwoorden.push_back(antwoord);
         if (manier == QLatin1String("OK"))
             Klik("OKEnOvernemenButton");
         else if (manier == QLatin1String("Escape"))
@@ -489,19 +492,18 @@ class RegelsVensterTest : public QObject {
     void modaal() {
         Maak(MetRegels(1));
         dialogen->antwoorden = {Antwoord::Annuleren, Antwoord::Nee};
-        bool modaalGetoond = false;
         bool bleefOpen = false;
-        QTimer::singleShot(0, this, [&] {
-            modaalGetoond = QApplication::activeModalWidget() == form.get();
-            Klik("OKEnOvernemenButton");
-            bleefOpen = form->isVisible();
-            Klik("OKEnOvernemenButton");
-        });
-        // Should the window stay open after all, the test fails instead of waiting.
-        QTimer::singleShot(10000, form.get(), [this] { form->hide(); });
-        form->exec();
-        QVERIFY(modaalGetoond);
+        bool sloot = false;
+        QVERIFY(MetModaal([&] { form->exec(); },
+                          [&](QWidget* w) {
+                              QCOMPARE(w, form.get());
+                              Klik("OKEnOvernemenButton");
+                              bleefOpen = form->isVisible();
+                              Klik("OKEnOvernemenButton");
+                              sloot = !form->isVisible();
+                          }));
         QVERIFY(bleefOpen);
+        QVERIFY(sloot);
         QCOMPARE(dialogen->vragen.size(), std::size_t(2));
         QVERIFY(dialogen->AllesGebruikt());
         QVERIFY(!form->isVisible());
@@ -520,18 +522,17 @@ class RegelsVensterTest : public QObject {
         const QString project = Pad("nieuw.FLB");
         dialogen->antwoorden.push_back(Antwoord::Ja);
         dialogen->opTeSlaan.push_back(project.toStdString());
-        bool modaalGetoond = false;
-        QTimer::singleShot(0, this, [&] {
-            modaalGetoond = QApplication::activeModalWidget() == venster;
-            Kies("Koppel1ComboBox", 1);
-            Kies("Variabele2ComboBox", 2);
-            Klik("VoegToeKnop");
-            Klik("OKEnOvernemenButton");
-        });
-        QTimer::singleShot(10000, venster, [this] { venster->hide(); });
-        basis.findChild<QAction*>(QStringLiteral("RegelsMenukeuze"))->trigger();
-        QVERIFY(modaalGetoond);
-        QVERIFY(!venster->isVisible());
+        bool sloot = false;
+        QVERIFY(MetModaal([&] { Element<QAction>(&basis, "RegelsMenukeuze")->trigger(); },
+                          [&](QWidget* w) {
+                              QCOMPARE(w, venster);
+                              Kies(venster, "Koppel1ComboBox", 1);
+                              Kies(venster, "Variabele2ComboBox", 2);
+                              Klik("VoegToeKnop");
+                              Klik("OKEnOvernemenButton");
+                              sloot = !venster->isVisible();
+                          }));
+        QVERIFY(sloot);
         QVERIFY(dialogen->meldingen.empty());
         QVERIFY(dialogen->AllesGebruikt());
         QCOMPARE(model.AantalRegels, 1);

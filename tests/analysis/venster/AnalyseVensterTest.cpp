@@ -29,6 +29,8 @@
 #include "platform/Warmtekaart.h"
 #include "support/GescripteDialogen.h"
 #include "support/MaakModel.h"
+#include "support/VensterTest.h"
+#include "support/Voorbeelden.h"
 #include "support/Werkmap.h"
 
 Q_DECLARE_METATYPE(TFuzzyModel)
@@ -40,8 +42,6 @@ TFuzzyModel Lees(const std::string& pad) {
     if (!LeesBestand(m, TWerkmap::Lees(pad))) qFatal("cannot read %s", pad.c_str());
     return m;
 }
-
-TFuzzyModel Kas() { return Lees(std::string(WERKBANK_BRON) + "/voorbeelden/kas.FLB"); }
 
 // One input whose single label holds its whole range: every point fires.
 TFuzzyModel ZonderGaten() {
@@ -95,10 +95,8 @@ struct Venster {
         form->show();
     }
     template <typename T>
-    T* W(const QString& naam) const {
-        T* w = form->findChild<T*>(naam);
-        if (!w) qFatal("no widget %s", qPrintable(naam));
-        return w;
+    T* W(QAnyStringView naam, std::source_location waar = std::source_location::current()) const {
+        return Element<T>(form.get(), naam, waar);
     }
     QListWidget* Lijst() const { return W<QListWidget>(QStringLiteral("BevindingenListBox")); }
     TWarmtekaart* Kaart() const { return W<TWarmtekaart>(QStringLiteral("AnalyseKaart")); }
@@ -131,10 +129,6 @@ struct Venster {
                 return;
             }
         QFAIL(qPrintable("no finding " + deel));
-    }
-    void Kies(QComboBox* box, int index) const {
-        box->setCurrentIndex(index);
-        Q_EMIT box->activated(index);
     }
     // Types a value as a person does: select what is there, type, Enter.
     void Typ(int n, int waarde) const {
@@ -203,15 +197,14 @@ int VergelijkCellen(const Venster& v, int methode, int stap = 1) {
 
 }  // namespace
 
-class AnalyseVensterTest : public QObject {
+class AnalyseVensterTest : public TVensterTest {
     Q_OBJECT
   private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
-    void findingsAreTheCores_data() {
+    void bevindingenZijnDieVanDeKern_data() {
         QTest::addColumn<TFuzzyModel>("model");
         QTest::addColumn<QStringList>("koppen");
-        QTest::newRow("kas") << Kas() << QStringList{"Waar geen regel vuurt", "De regels"};
+        QTest::newRow("kas") << Voorbeeld("kas.FLB")
+                             << QStringList{"Waar geen regel vuurt", "De regels"};
         QTest::newRow("zonder gaten") << ZonderGaten() << QStringList{"Invoer", "De regels"};
         QTest::newRow("bevindingen")
             << MetBevindingen()
@@ -219,7 +212,7 @@ class AnalyseVensterTest : public QObject {
                            "Labels die nergens boven 0 komen", "Ongebruikt",
                            "Dubbele en tegenstrijdige regels"};
     }
-    void findingsAreTheCores() {
+    void bevindingenZijnDieVanDeKern() {
         QFETCH(TFuzzyModel, model);
         QFETCH(QStringList, koppen);
         Venster v(model);
@@ -228,7 +221,7 @@ class AnalyseVensterTest : public QObject {
         QCOMPARE(v.Lijst()->accessibleName(), QStringLiteral("Bevindingen"));
     }
 
-    void withoutHolesOneLineSaysSo() {
+    void zonderGatenZegtEenRegelDat() {
         Venster v(ZonderGaten());
         QVERIFY(v.Bevindingen().contains(
             QStringLiteral("Bij elke combinatie van inputwaarden vuurt een regel")));
@@ -237,8 +230,8 @@ class AnalyseVensterTest : public QObject {
     }
 
     // Without rules the window opens, and both the list and the picture say that nothing fires.
-    void withoutRulesEverythingIsAHole() {
-        TFuzzyModel m = Kas();
+    void zonderRegelsIsAllesEenGat() {
+        TFuzzyModel m = Voorbeeld("kas.FLB");
         m.AantalRegels = 0;
         Venster v(m);
         QVERIFY(v.Koppen().contains(QStringLiteral(
@@ -250,8 +243,8 @@ class AnalyseVensterTest : public QObject {
         QVERIFY(v.Waarom().contains(QStringLiteral("Er heeft geen regel gevuurd")));
     }
 
-    void theHoleIsMarkedAtItsExamplePoint() {
-        Venster v(Kas());
+    void hetGatIsGemarkeerdOpZijnVoorbeeldpunt() {
+        Venster v(Voorbeeld("kas.FLB"));
         const TAnalyse kern = Analyseer(v.model);
         const TGat* gat = nullptr;
         for (const TGat& g : kern.Gaten.Gaten)
@@ -278,8 +271,8 @@ class AnalyseVensterTest : public QObject {
 
     // Each cell is the engine's outcome in the scale's colour, for either method and for any
     // value of the input that is not on an axis.
-    void cellsAreTheEnginesOutcome() {
-        Venster v(Kas());
+    void cellenZijnDeUitkomstVanDeMotor() {
+        Venster v(Voorbeeld("kas.FLB"));
         QCOMPARE(v.model.DefuzzificatieMethode, 1);
         QVERIFY(v.W<QRadioButton>("COGRadioButton")->isChecked());
         v.Typ(3, 6);
@@ -290,12 +283,12 @@ class AnalyseVensterTest : public QObject {
         // The window's method is its own: the model keeps its setting.
         QCOMPARE(v.model.DefuzzificatieMethode, 1);
         // Vocht along the curve, Wind across.
-        v.Kies(v.Horizontaal(), 2);
-        v.Kies(v.Verticaal(), 2);
+        Kies(v.Horizontaal(), 2);
+        Kies(v.Verticaal(), 2);
         QCOMPARE(v.Horizontaal()->currentText(), QStringLiteral("Wind"));
         QCOMPARE(v.Verticaal()->currentText(), QStringLiteral("Vocht"));
         QVERIFY(VergelijkCellen(v, 0) > 31 * 101 - 10);
-        v.Kies(v.Verticaal(), 0);
+        Kies(v.Verticaal(), 0);
         QCOMPARE(v.Verticaal()->currentText(), QStringLiteral("(geen)"));
         QVERIFY(v.Kaart()->IsCurve());
         QCOMPARE(v.Kaart()->XAs().Naam, QStringLiteral("Wind"));
@@ -304,7 +297,7 @@ class AnalyseVensterTest : public QObject {
 
     // Ranges wider than 201 values: at most 201 cells a side, each still the engine's outcome
     // at its whole values, and the point a cell of its own.
-    void wideRangesKeepThePointACell() {
+    void bredeBereikenHoudenHetPuntEenCel() {
         // The benchmark's model with its inputs over 0..1000 and its rules firing near the middle.
         TFuzzyModel m = Lees(std::string(WERKBANK_BRON) + "/bench/maximaal.FLB");
         for (int k = 0; k < 5; ++k) m.VariabeleLijst[k].Max = 1000;
@@ -332,8 +325,8 @@ class AnalyseVensterTest : public QObject {
 
     // At Temp=20 Vocht=90 Wind=10 nothing fires: for every rule "Waarom" names a condition
     // whose degree there is 0.
-    void whyNamesAZeroConditionForEveryRule() {
-        Venster v(Kas());
+    void waaromNoemtPerRegelEenVoorwaardeVanNul() {
+        Venster v(Voorbeeld("kas.FLB"));
         v.Typ(1, 20);
         v.Typ(2, 90);
         v.Typ(3, 10);
@@ -373,8 +366,8 @@ class AnalyseVensterTest : public QObject {
     }
 
     // Pointing at a cell tells its inputs and outcome; clicking it makes it the explained point.
-    void hoverAndClickACell() {
-        Venster v(Kas());
+    void eenCelAanwijzenEnAanklikken() {
+        Venster v(Voorbeeld("kas.FLB"));
         TWarmtekaart* kaart = v.Kaart();
         QVERIFY(QTest::qWaitForWindowExposed(v.form.get()));
         v.Typ(3, 6);
@@ -399,14 +392,14 @@ class AnalyseVensterTest : public QObject {
         QVERIFY(v.Waarom().contains(QStringLiteral("Uitkomst van variabele Raam : %1").arg(*u)));
     }
 
-    void oneInputCannotBeOnBothAxes() {
-        Venster v(Kas());
+    void eenInputNietOpBeideAssen() {
+        Venster v(Voorbeeld("kas.FLB"));
         QCOMPARE(v.Verticaal()->itemText(0), QStringLiteral("(geen)"));
         QCOMPARE(v.Verticaal()->count(), 4);
-        v.Kies(v.Horizontaal(), 1);  // Vocht, which was vertical: Temp goes there
+        Kies(v.Horizontaal(), 1);  // Vocht, which was vertical: Temp goes there
         QCOMPARE(v.Horizontaal()->currentText(), QStringLiteral("Vocht"));
         QCOMPARE(v.Verticaal()->currentText(), QStringLiteral("Temp"));
-        v.Kies(v.Verticaal(), 2);  // Vocht again: it leaves the horizontal axis to Temp
+        Kies(v.Verticaal(), 2);  // Vocht again: it leaves the horizontal axis to Temp
         QCOMPARE(v.Horizontaal()->currentText(), QStringLiteral("Temp"));
         QCOMPARE(v.Verticaal()->currentText(), QStringLiteral("Vocht"));
         QCOMPARE(v.Kaart()->XAs().Naam, QStringLiteral("Temp"));
@@ -414,7 +407,7 @@ class AnalyseVensterTest : public QObject {
     }
 
     // With one input the picture is its curve, whatever the vertical box is asked.
-    void oneInputStaysACurve() {
+    void eenInputBlijftEenCurve() {
         Venster v(MaakModel()
                       .Input("Druk", 0, 10)
                       .Label("Laag", 0, 0, 3, 6)
@@ -423,7 +416,7 @@ class AnalyseVensterTest : public QObject {
                       .Regel({{0, 0, KoppelDAN}, {1, 0, KoppelGeen}}));
         QCOMPARE(v.Verticaal()->currentText(), QStringLiteral("(geen)"));
         QVERIFY(v.Kaart()->IsCurve());
-        v.Kies(v.Verticaal(), 1);
+        Kies(v.Verticaal(), 1);
         QCOMPARE(v.Horizontaal()->currentText(), QStringLiteral("Druk"));
         QCOMPARE(v.Verticaal()->currentText(), QStringLiteral("(geen)"));
         QVERIFY(v.Kaart()->IsCurve());
@@ -433,8 +426,8 @@ class AnalyseVensterTest : public QObject {
 
     // A new window: resizable down to a sensible size, ordinary spin boxes that take typed values
     // and only within the input's range, each starting at its Min.
-    void resizableWithTypableSpinBoxes() {
-        TFuzzyModel m = Kas();
+    void vergrootbaarMetTypbareSpinBoxen() {
+        TFuzzyModel m = Voorbeeld("kas.FLB");
         m.VariabeleLijst[1].Min = 5;
         Venster v(m);
         QVERIFY(v.form->minimumWidth() >= 640 && v.form->minimumWidth() <= 1000);
@@ -460,11 +453,11 @@ class AnalyseVensterTest : public QObject {
 
     // The menu opens the window on the model as it is: edited in the rule editor and saved, it
     // shows the new findings.
-    void reopenedAfterEditingShowsNewFindings() {
+    void opnieuwGeopendNaBewerkenToontNieuweBevindingen() {
         TWerkmap map;
         TWerkmap::Schrijf("sjabloon.fld", "0,0,0,0,0,0,0");
         const std::string kas = map.Bestand("kas.FLB");
-        TWerkmap::Schrijf(kas, TWerkmap::Lees(std::string(WERKBANK_BRON) + "/voorbeelden/kas.FLB"));
+        TWerkmap::Schrijf(kas, VoorbeeldTekst("kas.FLB"));
         TFuzzyModel model{};
         TGescripteDialogen dialogen;
         TBestandsbeheer bestanden(model, dialogen);
@@ -472,42 +465,34 @@ class AnalyseVensterTest : public QObject {
         QVERIFY(basis.FormCreate());
         basis.MaakVensters();
         dialogen.teOpenen.push_back(kas);
-        basis.findChild<QAction*>("Open1")->trigger();
+        Element<QAction>(&basis, "Open1")->trigger();
 
         auto modaal = [](QAction* actie, const std::function<void(QWidget*)>& stappen) {
-            QTimer klok;
-            klok.setSingleShot(true);
-            QObject::connect(&klok, &QTimer::timeout, [&] {
-                if (QWidget* w = QApplication::activeModalWidget()) {
-                    stappen(w);
-                    if (w->isVisible()) w->close();
-                }
-            });
-            klok.start(0);
-            actie->trigger();
+            return MetModaal([actie] { actie->trigger(); }, stappen);
         };
         QStringList voor, na;
         auto lees = [](QWidget* w, QStringList& doel) {
-            auto* lijst = w->findChild<QListWidget*>("BevindingenListBox");
+            auto* lijst = Element<QListWidget>(w, "BevindingenListBox");
             for (int i = 0; i < lijst->count(); ++i)
                 if (lijst->item(i)->flags() & Qt::ItemIsSelectable) doel << lijst->item(i)->text();
         };
-        QAction* analyse = basis.findChild<QAction*>("AnalyseMenukeuze");
-        modaal(analyse, [&](QWidget* w) { lees(w, voor); });
+        QAction* analyse = Element<QAction>(&basis, "AnalyseMenukeuze");
+        QVERIFY(modaal(analyse, [&](QWidget* w) { lees(w, voor); }));
         QCOMPARE(voor, KernRapport(model));
 
         // The rule editor: the first rule removed, saved on closing.
         dialogen.antwoorden.push_back(Antwoord::Ja);
-        modaal(basis.findChild<QAction*>("RegelsMenukeuze"), [](QWidget* w) {
-            auto* lijst = w->findChild<QListWidget*>("RegelsListBox");
+        QVERIFY(modaal(Element<QAction>(&basis, "RegelsMenukeuze"), [](QWidget* w) {
+            auto* lijst = Element<QListWidget>(w, "RegelsListBox");
             QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {},
                               lijst->visualItemRect(lijst->item(0)).center());
-            QTest::mouseClick(w->findChild<QWidget*>("VerwijderKnop"), Qt::LeftButton);
-        });
+            QTest::mouseClick(Element(w, "VerwijderKnop"), Qt::LeftButton);
+            QTest::mouseClick(Element(w, "OKEnOvernemenButton"), Qt::LeftButton);
+        }));
         QCOMPARE(model.AantalRegels, 8);
         QCOMPARE(Lees(kas).AantalRegels, 8);
 
-        modaal(analyse, [&](QWidget* w) { lees(w, na); });
+        QVERIFY(modaal(analyse, [&](QWidget* w) { lees(w, na); }));
         QCOMPARE(na, KernRapport(model));
         QVERIFY(na != voor);
         QVERIFY(dialogen.meldingen.empty());

@@ -24,6 +24,7 @@
 #include "inference/Evaluatie.h"
 #include "inference/InferentieForm.h"
 #include "support/MaakModel.h"
+#include "support/VensterTest.h"
 
 namespace {
 
@@ -86,17 +87,15 @@ struct Venster {
         form = std::make_unique<TInferentieForm>(model, nullptr);
     }
     template <typename T>
-    T* W(const QString& naam) const {
-        T* w = form->findChild<T*>(naam);
-        if (!w) qFatal("no widget %s", qPrintable(naam));
-        return w;
+    T* W(QAnyStringView naam, std::source_location waar = std::source_location::current()) const {
+        return Element<T>(form.get(), naam, waar);
     }
     QLabel* Label(const QString& n) const { return W<QLabel>(n); }
     QSpinBox* Spin(int n) const {
         return W<QSpinBox>(QStringLiteral("CSpinEditVariabele%1").arg(n));
     }
     QListWidget* Lijst() const { return W<QListWidget>(QStringLiteral("OutputRegelsListBox")); }
-    QChart* Grafiek(const char* n) const { return W<QChartView>(QString::fromLatin1(n))->chart(); }
+    QChart* Grafiek(const char* n) const { return W<QChartView>(n)->chart(); }
     QLineEdit* Uitkomst() const { return W<QLineEdit>(QStringLiteral("UitkomstEdit")); }
     QRadioButton* Mom() const { return W<QRadioButton>(QStringLiteral("MOMRadioButton")); }
     QRadioButton* Cog() const { return W<QRadioButton>(QStringLiteral("COGRadioButton")); }
@@ -177,13 +176,23 @@ const QStringList AlleResultaten = {"RegelsDieVurenLabel", "OutputRegelsListBox"
                                     "RegelOutputChart",    "TotaleOutputChart",
                                     "OutputLabel",         "UitkomstEdit"};
 
+// The model's method codes, and what the window shows for them: the implication's index in the box
+// (-1 none) and the two method buttons.
+struct TMethodegeval {
+    int implicatie;
+    int defuzzificatie;
+    int gekozen;
+    bool mom;
+    bool cog;
+};
+
 }  // namespace
 
-class InferentieVensterTest : public QObject {
+Q_DECLARE_METATYPE(TMethodegeval)
+
+class InferentieVensterTest : public TVensterTest {
     Q_OBJECT
   private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
     void activatieBindtAlleenDeInputs() {
         TFuzzyModel m = MetRegels(Basis());
         m.VariabeleLijst[0].Min = 5;  // a Min other than a spin box's own start value
@@ -238,22 +247,19 @@ class InferentieVensterTest : public QObject {
     }
 
     void activatieToontDeMethodenEnSchrijftNiets_data() {
-        QTest::addColumn<int>("implicatie");
-        QTest::addColumn<int>("defuzzificatie");
-        QTest::addColumn<int>("gekozen");
-        QTest::addColumn<bool>("mom");
-        QTest::addColumn<bool>("cog");
-        QTest::newRow("Ra, maxima") << 0 << 0 << 0 << true << false;
-        QTest::newRow("Rc, zwaartepunt") << 2 << 1 << 2 << false << true;
-        QTest::newRow("geen keuze, onbekende methode") << -1 << 7 << -1 << false << false;
-        QTest::newRow("implicatie buiten de lijst") << 5 << 1 << -1 << false << true;
+        QTest::addColumn<TMethodegeval>("geval");
+        QTest::newRow("Ra, maxima") << TMethodegeval{
+            .implicatie = 0, .defuzzificatie = 0, .gekozen = 0, .mom = true, .cog = false};
+        QTest::newRow("Rc, zwaartepunt") << TMethodegeval{
+            .implicatie = 2, .defuzzificatie = 1, .gekozen = 2, .mom = false, .cog = true};
+        QTest::newRow("geen keuze, onbekende methode") << TMethodegeval{
+            .implicatie = -1, .defuzzificatie = 7, .gekozen = -1, .mom = false, .cog = false};
+        QTest::newRow("implicatie buiten de lijst") << TMethodegeval{
+            .implicatie = 5, .defuzzificatie = 1, .gekozen = -1, .mom = false, .cog = true};
     }
     void activatieToontDeMethodenEnSchrijftNiets() {
-        QFETCH(int, implicatie);
-        QFETCH(int, defuzzificatie);
-        QFETCH(int, gekozen);
-        QFETCH(bool, mom);
-        QFETCH(bool, cog);
+        QFETCH(TMethodegeval, geval);
+        const auto [implicatie, defuzzificatie, gekozen, mom, cog] = geval;
         const TFuzzyModel voor = MetRegels(Basis()).Methoden(implicatie, defuzzificatie);
         Venster v(voor);
         for (int bezoek = 0; bezoek < 2; ++bezoek) {
@@ -264,8 +270,7 @@ class InferentieVensterTest : public QObject {
             QVERIFY(v.model == voor);
             // Other marks and another choice during this visit must not survive into the next.
             QTest::mouseClick(mom ? v.Cog() : v.Mom(), Qt::LeftButton);
-            v.Implicatie()->setFocus();
-            QTest::keyClick(v.Implicatie(), gekozen == 2 ? Qt::Key_Up : Qt::Key_Down);
+            Kies(v.Implicatie(), gekozen == 2 ? 1 : gekozen + 1);
             QVERIFY(!(v.model == voor));
             v.form->hide();
             v.model = voor;
@@ -336,11 +341,10 @@ class InferentieVensterTest : public QObject {
         QVERIFY(!v.Mom()->isChecked() && v.Cog()->isChecked());
 
         // The implication: the user's choice goes into the model at once.
-        v.Implicatie()->setFocus();
-        QTest::keyClick(v.Implicatie(), Qt::Key_Down);
+        Kies(v.Implicatie(), 1);
         QCOMPARE(v.Implicatie()->currentIndex(), 1);
         QCOMPARE(v.model.ImplicatieMethode, 1);
-        QTest::keyClick(v.Implicatie(), Qt::Key_Down);
+        Kies(v.Implicatie(), 2);
         QCOMPARE(v.model.ImplicatieMethode, 2);
         QCOMPARE(v.model.DefuzzificatieMethode, 1);
     }
@@ -408,7 +412,7 @@ class InferentieVensterTest : public QObject {
             QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() - 4, 4));
             QCOMPARE(spin->value(), 1);
         } else if (wijziging == "implicatie") {
-            QTest::keyClick(v.Implicatie(), Qt::Key_Down);
+            Kies(v.Implicatie(), 1);
             QCOMPARE(v.model.ImplicatieMethode, 1);
         } else {
             QTest::mouseClick(v.Cog(), Qt::LeftButton);
@@ -620,7 +624,7 @@ class InferentieVensterTest : public QObject {
         QVERIFY(v.Label("RegelsDieVurenLabel")->geometry().bottom() < 160);
         QVERIFY(v.Label("OutputLabel")->geometry().bottom() < 603);
         for (const char* naam : {"MOMRadioButton", "COGRadioButton", "OutputButton"}) {
-            auto* knop = v.W<QAbstractButton>(QString::fromLatin1(naam));
+            auto* knop = v.W<QAbstractButton>(naam);
             QVERIFY2(knop->sizeHint().width() <= knop->width(), naam);
         }
         QCOMPARE(v.Lijst()->visualItemRect(v.Lijst()->item(0)).height(), 16);

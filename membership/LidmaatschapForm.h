@@ -1,11 +1,11 @@
 // The membership-function editor "Lidmaatschapsfuncties": the variables with their range and
 // kind, the labels with their trapezoid points, and a chart of the selected variable's labels.
-// Every change goes straight into the model through the operations of Variabelen.h and Labels.h;
-// the window only mirrors the model into its controls.
+// What each handler does lives in the core (membership/LidmaatschapEditor.h); this window forwards
+// the user's actions there, shows the messages, and mirrors the resulting state into its controls.
 #pragma once
 
 #include "bestand/Bestandsbeheer.h"
-#include "membership/Labels.h"
+#include "membership/LidmaatschapEditor.h"
 #include "model/Model.h"
 #include "model/Resultaat.h"
 #include "platform/Dialogen.h"
@@ -25,6 +25,8 @@ class TLidmaatschapForm : public TSluitvraagDialoog {
   public:
     TLidmaatschapForm(TFuzzyModel& model, TBestandsbeheer& bestanden, TDialogen& dialogen,
                       QWidget* parent);
+
+    const TLidmaatschapEditor& Editor() const { return editor_; }
 
     void ToonVariabele(int i);
     void ToonLabel(int k);
@@ -57,24 +59,19 @@ class TLidmaatschapForm : public TSluitvraagDialoog {
 
   private:
     void MaakGrafiek();
-    // Shows the messages of a refusal, one box each.
-    void Meld(const Resultaat& r);
+    // Shows the messages of a handler, one box each, then the state it left.
+    void Toon(const Resultaat& r);
+    void Spiegel();
     // A value set by the program raises no change handler: that handler would only store the
     // value the model already holds, and a file's out-of-order points would raise messages on
     // merely being shown.
-    void ZetStil(TSpinEdit* spin, int waarde);
-    void ZetSoort();
-    void ZetAs();
-    void VerbergLabelVelden();
-    // Draws every label of the selected variable and shows label k.
-    void ToonLabels(int k);
-    void PuntGewijzigd(TLabelPunt punt, TSpinEdit* spin, int waarde);
-    int GekozenIndex() const;  // -1 when no existing variable is selected
-    int GekozenLabel() const;  // -1 when no existing label is selected
+    static void ZetStil(TSpinEdit* spin, int waarde);
 
     TFuzzyModel& model_;
     TBestandsbeheer& bestanden_;
     TDialogen& dialogen_;
+    TLidmaatschapEditor editor_;
+    int asGezet_ = 0;  // editor_.As.Gezet when the axis was last set
 
     TGrafiekView* MembershipChart;
     QLineSeries* Series[MaxLabels];
@@ -94,14 +91,8 @@ class TLidmaatschapForm : public TSluitvraagDialoog {
     QFrame* LabelPanel;
     QLabel* LabelLabel;
     QComboBox* LabelComboBox;
-    QLabel* A_Label;
-    QLabel* B_Label;
-    QLabel* C_Label;
-    QLabel* D_Label;
-    TSpinEdit* A_CSpinEdit;
-    TSpinEdit* B_CSpinEdit;
-    TSpinEdit* C_CSpinEdit;
-    TSpinEdit* D_CSpinEdit;
+    QLabel* PuntLabels[AantalPunten];         // A_Label ... D_Label
+    TSpinEdit* PuntCSpinEdits[AantalPunten];  // A_CSpinEdit ... D_CSpinEdit
     QPushButton* NieuweLabelButton;
     QPushButton* VerwijderLabelButton;
     QPushButton* HernoemLabelButton;

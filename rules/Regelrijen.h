@@ -8,16 +8,7 @@
 
 #include "model/Model.h"
 #include "model/Resultaat.h"
-
-// A drop-down box: its items (Windows-1252 bytes), the chosen index (-1 for none) and whether it
-// is shown. A hidden box keeps its items and its choice.
-struct TKeuzeBox {
-    std::vector<std::string> Items;
-    int Gekozen = -1;
-    bool Getoond = false;
-
-    bool operator==(const TKeuzeBox&) const = default;
-};
+#include "platform/Keuzebox.h"
 
 // One row: variable box, the word "IS", label box, and the connector box after the row (drawn at
 // the left end of the next row). Row 6 has no connector box; its Koppel stays empty and hidden.

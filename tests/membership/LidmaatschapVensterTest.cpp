@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QValueAxis>
 #include <memory>
+#include <optional>
 
 #include "bestand/Bestandsbeheer.h"
 #include "membership/LidmaatschapForm.h"
@@ -94,6 +95,66 @@ struct TOpstelling {
         for (int i = 0; i < c->count(); ++i) items << c->itemText(i);
         return items;
     }
+    // The controls read back as an editor state; the axis's setting count is not visible.
+    TLidmaatschapEditor Afgelezen() {
+        const TLidmaatschapEditor& e = venster.Editor();
+        auto box = [this](const char* naam) {
+            QComboBox* c = Kind<QComboBox>(naam);
+            TKeuzeBox b{.Items = {}, .Gekozen = c->currentIndex(), .Getoond = !c->isHidden()};
+            for (int i = 0; i < c->count(); ++i)
+                b.Items.push_back(NaarCp1252(c->itemText(i)).value_or("?"));
+            return b;
+        };
+        auto getoond = [this](const char* naam) { return !Kind<QWidget>(naam)->isHidden(); };
+        auto checked = [this](const char* naam) { return Kind<QRadioButton>(naam)->isChecked(); };
+        TLidmaatschapEditor a{
+            .Variabelen = box("VariabeleComboBox"),
+            .NieuweVariabeleAan = Aan("NieuweVariabeleButton"),
+            .VerwijderVariabeleAan = Aan("VerwijderVariabeleButton"),
+            .HernoemVariabeleAan = Aan("HernoemVariabeleButton"),
+            .Min = Waarde("MinCSpinEdit"),
+            .Max = Waarde("MaxCSpinEdit"),
+            .InputAan = checked("InputRadioButton"),
+            .OutputAan = checked("OutputRadioButton"),
+            .LabelPanelGetoond = getoond("LabelPanel"),
+            .Labels = box("LabelComboBox"),
+            .Punten = {Waarde("A_CSpinEdit"), Waarde("B_CSpinEdit"), Waarde("C_CSpinEdit"),
+                       Waarde("D_CSpinEdit")},
+            .NieuwLabelAan = Aan("NieuweLabelButton"),
+            .VerwijderLabelAan = Aan("VerwijderLabelButton"),
+            .HernoemLabelAan = Aan("HernoemLabelButton"),
+            .As = {.Min = int(AsX()->min()), .Max = int(AsX()->max()), .Gezet = e.As.Gezet},
+        };
+        // Controls shown together: one that differs from the rest makes the whole group differ
+        // from the state.
+        auto samen = [&](std::initializer_list<const char*> namen) -> std::optional<bool> {
+            const bool eerste = getoond(*namen.begin());
+            for (const char* naam : namen)
+                if (getoond(naam) != eerste) return std::nullopt;
+            return eerste;
+        };
+        a.GrenzenGetoond = samen({"MinLabel", "MinCSpinEdit", "MaxLabel", "MaxCSpinEdit",
+                                  "TypeLabel", "InputRadioButton", "OutputRadioButton"})
+                               .value_or(!e.GrenzenGetoond);
+        a.Labels.Getoond =
+            samen({"LabelComboBox", "A_Label", "A_CSpinEdit", "B_Label", "B_CSpinEdit", "C_Label",
+                   "C_CSpinEdit", "D_Label", "D_CSpinEdit"})
+                .value_or(!e.Labels.Getoond);
+        for (int j = 0; j < MaxLabels; ++j) {
+            QLineSeries* s = Serie(j + 1);
+            TSerie& serie = a.Series[j];
+            serie.Getoond = s->isVisible();
+            const QList<QPointF> p = s->points();
+            if (p.size() == 4)
+                serie.Punten =
+                    TTrapezium{int(p[0].x()), int(p[1].x()), int(p[2].x()), int(p[3].x())};
+            else
+                serie.Punten = std::nullopt;
+            serie.Titel = NaarCp1252(s->name()).value_or("?");
+        }
+        return a;
+    }
+
     void Klik(const char* naam) { QTest::mouseClick(Kind<QAbstractButton>(naam), Qt::LeftButton); }
     void Kies(const char* naam, int index) {
         QComboBox* c = Kind<QComboBox>(naam);
@@ -497,6 +558,47 @@ class LidmaatschapVensterTest : public QObject {
                                            "weggooien van deze variabele gaat niet"}));
         QCOMPARE(o.model.AantalVariabelen, 2);
         QCOMPARE(o.Items("VariabeleComboBox"), QStringList({"Temp", "Kachel"}));
+    }
+
+    // After every kind of action the controls and the chart show exactly the editor's state.
+    void besturingenTonenDeEditorstaat() {
+        TOpstelling o(DrieLabels());
+        auto gelijk = [&o](const char* na) {
+            const TLidmaatschapEditor afgelezen = o.Afgelezen();
+            if (afgelezen == o.venster.Editor()) return true;
+            qWarning("controls differ from the editor state after: %s", na);
+            return false;
+        };
+        QVERIFY(gelijk("building"));
+        o.venster.show();
+        QVERIFY(gelijk("opening"));
+        o.Kies("VariabeleComboBox", 1);
+        QVERIFY(gelijk("choosing a variable"));
+        o.Kies("VariabeleComboBox", 0);
+        o.Kies("LabelComboBox", 1);
+        QVERIFY(gelijk("choosing a label"));
+        o.Stap("B_CSpinEdit", Qt::Key_Up);
+        o.Stap("C_CSpinEdit", Qt::Key_Up);
+        QVERIFY(gelijk("stepping points"));
+        o.Stap("MaxCSpinEdit", Qt::Key_Up);
+        o.Stap("MinCSpinEdit", Qt::Key_Up);
+        QVERIFY(gelijk("stepping bounds"));
+        o.Klik("OutputRadioButton");
+        QVERIFY(gelijk("a refused kind"));
+        o.Klik("VerwijderLabelButton");
+        QVERIFY(gelijk("deleting a label"));
+        o.dialogen.namen = {"Nieuw", "Vers"};
+        o.Klik("NieuweVariabeleButton");
+        QVERIFY(gelijk("a new variable"));
+        o.Klik("NieuweLabelButton");
+        QVERIFY(gelijk("a new label"));
+        o.Klik("VerwijderVariabeleButton");
+        QVERIFY(gelijk("deleting a variable"));
+        QVERIFY(o.dialogen.AllesGebruikt());
+        QCOMPARE(o.dialogen.meldingen,
+                 std::vector<std::string>(
+                     {"De minimum waarde kan niet groter zijn dan een punt in een label",
+                      "Het maximaal aantal outputvariabelen is bereikt"}));
     }
 
     // Every way of closing asks the question: Cancel stays, No closes.

@@ -192,8 +192,8 @@ class TLezer {
         if (!Begin(plaats)) return false;
         const std::size_t komma = tekst_.find(',', pos_);
         std::string_view waarde = tekst_.substr(pos_, komma - pos_);
-        // A name that ends the text leaves the fields after it missing; that is what is wrong,
-        // unless the name itself is, a line end after it aside.
+        // With no comma after it the name ends the text, and the field after it is what is
+        // missing, unless the name itself is at fault (a line end after it is not).
         if (komma == std::string_view::npos)
             while (!waarde.empty() && IsWit(waarde.back())) waarde.remove_suffix(1);
         if (waarde.size() > static_cast<std::size_t>(MaxNaamLengte)) return Weiger(TeLang(waarde));

@@ -15,10 +15,12 @@ std::string SchrijfBestand(const TFuzzyModel& model);
 
 // Why a project text was refused: the first field, reading from the front, that does not fit.
 struct TLeesFout {
-    int veld = 0;  // 1-based, counting the comma-separated fields
-    std::size_t positie =
-        0;                  // byte offset of the field's start (the text's length if it is missing)
-    std::string betekenis;  // what the field holds: "Max van variabele 2"
+    // 1-based, counting the comma-separated fields.
+    int veld = 0;
+    // Byte offset of the field's start; the text's length when the field is missing.
+    std::size_t positie = 0;
+    // What the field holds: "Max van variabele 2".
+    std::string betekenis;
     // What is wrong: "'x' is geen geheel getal". A value quoted here is the file's own bytes
     // (Windows-1252, control bytes included, cut short after 32 bytes); whoever shows it to a
     // person makes it harmless first.

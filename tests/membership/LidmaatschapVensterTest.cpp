@@ -20,6 +20,7 @@
 #include <QValueAxis>
 #include <memory>
 #include <optional>
+#include <source_location>
 
 #include "bestand/Bestandsbeheer.h"
 #include "membership/LidmaatschapForm.h"
@@ -28,6 +29,7 @@
 #include "platform/Tekens.h"
 #include "support/GescripteDialogen.h"
 #include "support/MaakModel.h"
+#include "support/VensterTest.h"
 
 namespace {
 
@@ -67,10 +69,8 @@ struct TOpstelling {
     }
 
     template <typename T>
-    T* Kind(const char* naam) {
-        T* w = venster.findChild<T*>(QString::fromLatin1(naam));
-        if (!w) qFatal("no control %s", naam);
-        return w;
+    T* Kind(const char* naam, std::source_location waar = std::source_location::current()) {
+        return Element<T>(&venster, naam, waar);
     }
     QChart* Grafiek() { return Kind<QChartView>("MembershipChart")->chart(); }
     QLineSeries* Serie(int nummer) {
@@ -156,11 +156,7 @@ struct TOpstelling {
     }
 
     void Klik(const char* naam) { QTest::mouseClick(Kind<QAbstractButton>(naam), Qt::LeftButton); }
-    void Kies(const char* naam, int index) {
-        QComboBox* c = Kind<QComboBox>(naam);
-        c->setCurrentIndex(index);
-        Q_EMIT c->activated(index);
-    }
+    void Kies(const char* naam, int index) { ::Kies(Kind<QComboBox>(naam), index); }
     void Stap(const char* naam, Qt::Key toets) { QTest::keyClick(Kind<QSpinBox>(naam), toets); }
     int Waarde(const char* naam) { return Kind<QSpinBox>(naam)->value(); }
     bool Zichtbaar(const char* naam) { return Kind<QWidget>(naam)->isVisible(); }
@@ -197,11 +193,9 @@ const char* const PuntControls[] = {"LabelComboBox", "A_Label",     "A_CSpinEdit
 
 }  // namespace
 
-class LidmaatschapVensterTest : public QObject {
+class LidmaatschapVensterTest : public TVensterTest {
     Q_OBJECT
   private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
     void venster() {
         TOpstelling o(MaakModel().Model());
         QCOMPARE(o.venster.windowTitle(), QStringLiteral("Lidmaatschapsfuncties"));

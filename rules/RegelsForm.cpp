@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
+#include "platform/Spiegel.h"
 #include "platform/Tekens.h"
 #include "platform/Vensterbouw.h"
 
@@ -48,25 +49,6 @@ QComboBox* Box(QWidget* ouder, const QString& naam, int x, int y, int b) {
     box->setItemDelegate(new TRegelHoogte(box));
     box->hide();
     return box;
-}
-
-bool ZelfdeItems(const QComboBox* box, const std::vector<std::string>& items) {
-    if (box->count() != static_cast<int>(items.size())) return false;
-    for (int k = 0; k < box->count(); ++k)
-        if (box->itemText(k) != NaarQString(items[k])) return false;
-    return true;
-}
-
-// A list is refilled only when its items differ, and then drawn once.
-void SpiegelBox(QComboBox* box, const TKeuzeBox& staat) {
-    if (!ZelfdeItems(box, staat.Items)) {
-        box->setUpdatesEnabled(false);
-        box->clear();
-        for (const std::string& item : staat.Items) box->addItem(NaarQString(item));
-        box->setUpdatesEnabled(true);
-    }
-    box->setCurrentIndex(staat.Gekozen);
-    box->setVisible(staat.Getoond);
 }
 
 }  // namespace
@@ -249,10 +231,10 @@ void TRegelsForm::Spiegel() {
     spiegelen_ = true;
     for (int i = 0; i < MaxTermen; ++i) {
         const TRegelRij& rij = editor_.Rijen.Rij[i];
-        SpiegelBox(VariabeleComboBox[i], rij.Variabele);
+        SpiegelKeuzeBox(VariabeleComboBox[i], rij.Variabele);
         IsTekst[i]->setVisible(rij.IsGetoond);
-        SpiegelBox(LabelComboBox[i], rij.Label);
-        if (i < AantalKoppelBoxen) SpiegelBox(KoppelComboBox[i], rij.Koppel);
+        SpiegelKeuzeBox(LabelComboBox[i], rij.Label);
+        if (i < AantalKoppelBoxen) SpiegelKeuzeBox(KoppelComboBox[i], rij.Koppel);
     }
 
     const int aantal = static_cast<int>(editor_.Lijnen.size());

@@ -156,7 +156,7 @@ struct TOpstelling {
     }
 
     void Klik(const char* naam) { QTest::mouseClick(Kind<QAbstractButton>(naam), Qt::LeftButton); }
-    void Kies(const char* naam, int index) { ::Kies(Kind<QComboBox>(naam), index); }
+    void Kies(const char* naam, int index) { ::Kies(&venster, naam, index); }
     void Stap(const char* naam, Qt::Key toets) { QTest::keyClick(Kind<QSpinBox>(naam), toets); }
     int Waarde(const char* naam) { return Kind<QSpinBox>(naam)->value(); }
     bool Zichtbaar(const char* naam) { return Kind<QWidget>(naam)->isVisible(); }

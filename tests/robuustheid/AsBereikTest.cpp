@@ -9,12 +9,11 @@
 #include <QValueAxis>
 
 #include "platform/Grafiek.h"
+#include "support/VensterTest.h"
 
-class AsBereikTest : public QObject {
+class AsBereikTest : public TVensterTest {
     Q_OBJECT
   private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
     void verVanNulNaarRondNul_data() {
         QTest::addColumn<double>("vanLo");
         QTest::addColumn<double>("vanHi");

@@ -1,8 +1,9 @@
 // The harness of the window tests. A test drives the real controls as a person would: it finds
 // each by its object name (a missing one fails the test at the line that asked for it), chooses
-// in a combo box with the keyboard (so a window listening to the wrong signal fails), and acts on
-// a modal window from inside that window's own event loop. Derive the test class from TVensterTest
-// to run it in the C locale.
+// in a combo box with the keyboard through the box's own list (no signal is emitted by hand, so
+// the window hears exactly what it hears from a person, in Qt's order), and acts on a modal window
+// from inside that window's own event loop. Derive the test class from TVensterTest to run it in
+// the C locale.
 #pragma once
 
 #include <QAbstractItemView>

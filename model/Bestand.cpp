@@ -161,14 +161,14 @@ class TLezer {
             const std::string_view veld = Veldtekst();
             bool wit = true;
             for (char c : veld) wit = wit && IsWit(c);
-            return Weiger(wit ? IsLeeg : GeenGetal(veld));
+            return Weiger(plaats, wit ? IsLeeg : GeenGetal(veld));
         }
         getal_ = tekst_.substr(getal, p - getal);
         if (negatief) som = -som;
         if (som < std::numeric_limits<std::int32_t>::min() ||
             som > std::numeric_limits<std::int32_t>::max())
-            return Weiger(Buiten(getal_, std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max()));
+            return Weiger(plaats, Buiten(getal_, std::numeric_limits<std::int32_t>::min(),
+                                         std::numeric_limits<std::int32_t>::max()));
         waarde = static_cast<std::int32_t>(som);
         return true;
     }
@@ -184,7 +184,7 @@ class TLezer {
     // A count bounds a loop over an array: 0 .. max.
     bool Aantal(std::int32_t& waarde, int max, TPlaats plaats) {
         if (!Getal(waarde, plaats)) return false;
-        if (waarde < 0 || waarde > max) return Weiger(Buiten(getal_, 0, max));
+        if (waarde < 0 || waarde > max) return Weiger(plaats, Buiten(getal_, 0, max));
         return true;
     }
 
@@ -196,10 +196,11 @@ class TLezer {
         // missing, unless the name itself is at fault (a line end after it is not).
         if (komma == std::string_view::npos)
             while (!waarde.empty() && IsWit(waarde.back())) waarde.remove_suffix(1);
-        if (waarde.size() > static_cast<std::size_t>(MaxNaamLengte)) return Weiger(TeLang(waarde));
+        if (waarde.size() > static_cast<std::size_t>(MaxNaamLengte))
+            return Weiger(plaats, TeLang(waarde));
         for (char teken : waarde) {
             const unsigned char c = static_cast<unsigned char>(teken);
-            if (c < 0x20 || c == 0x7F) return Weiger(Stuurteken(waarde));
+            if (c < 0x20 || c == 0x7F) return Weiger(plaats, Stuurteken(waarde));
         }
         std::memset(naam, 0, sizeof(TNaam));
         std::memcpy(naam, waarde.data(), waarde.size());
@@ -216,7 +217,7 @@ class TLezer {
     bool Einde() {
         if (op_) return true;
         Begin({Veld::TeVeel});
-        return Weiger(TeVeelVelden);
+        return Weiger({Veld::TeVeel}, TeVeelVelden);
     }
 
     bool AlleenWitOver() const {
@@ -236,8 +237,7 @@ class TLezer {
     bool Begin(TPlaats plaats) {
         ++veld_;
         begin_ = pos_;
-        plaats_ = plaats;
-        return !op_ || Weiger(Ontbreekt);
+        return !op_ || Weiger(plaats, Ontbreekt);
     }
 
     // The number that ended at p closes its field: at a comma (the next field follows) or with
@@ -263,16 +263,15 @@ class TLezer {
         return veld;
     }
 
-    bool Weiger(std::string wat) {
-        fout_ = {veld_, begin_, Betekenis(plaats_), std::move(wat)};
+    bool Weiger(TPlaats plaats, std::string wat) {
+        fout_ = {veld_, begin_, Betekenis(plaats), std::move(wat)};
         return false;
     }
 
     std::string_view tekst_;
-    std::size_t pos_ = 0;    // where the next field starts
-    std::size_t begin_ = 0;  // where the field being read starts
-    int veld_ = 0;           // its 1-based number
-    TPlaats plaats_{Veld::Reserve1};
+    std::size_t pos_ = 0;     // where the next field starts
+    std::size_t begin_ = 0;   // where the field being read starts
+    int veld_ = 0;            // its 1-based number
     bool op_ = false;         // the text ended with the field before
     std::string_view getal_;  // the last number's sign and digits, as written
     TLeesFout fout_;

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -59,15 +60,27 @@ inline TAfloop DraaiProces(const std::string& programma, const std::vector<std::
     using Klok = std::chrono::steady_clock;
     TAfloop afloop;
     const std::string opdracht = proces_detail::Opdracht(programma, args);
-    // A program that stops reading its input early must not take the test down with SIGPIPE; the
-    // child gets the default back, since an ignored signal stays ignored across exec.
-    static const bool zonderSigpipe = (::signal(SIGPIPE, SIG_IGN), true);
-    (void)zonderSigpipe;
+    // A program that stops reading its input early must not take the test down with SIGPIPE:
+    // blocked here while we write, and what arrived dropped before it is unblocked. Not ignored,
+    // since an ignored signal would stay ignored in the program across exec.
+    sigset_t sigpipe, masker;
+    ::sigemptyset(&sigpipe);
+    ::sigaddset(&sigpipe, SIGPIPE);
+    ::pthread_sigmask(SIG_BLOCK, &sigpipe, &masker);
+    const auto herstel = [&] {
+        if (!::sigismember(&masker, SIGPIPE)) {
+            const timespec nu{};
+            while (::sigtimedwait(&sigpipe, nullptr, &nu) == SIGPIPE) {
+            }
+        }
+        ::pthread_sigmask(SIG_SETMASK, &masker, nullptr);
+    };
 
     int in[2], uit[2], fout[2];
     if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(uit, O_CLOEXEC) != 0 ||
         ::pipe2(fout, O_CLOEXEC) != 0) {
         ADD_FAILURE() << "no pipes for " << opdracht << ": " << std::strerror(errno);
+        herstel();
         return afloop;
     }
     std::vector<char*> argv = {const_cast<char*>(programma.c_str())};
@@ -76,13 +89,14 @@ inline TAfloop DraaiProces(const std::string& programma, const std::vector<std::
 
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::signal(SIGPIPE, SIG_DFL);
+        ::pthread_sigmask(SIG_SETMASK, &masker, nullptr);
         ::dup2(uit[1], 1);
         ::dup2(fout[1], 2);
         if (!opties.invoerBestand.empty()) {
             const int bestand = ::open(opties.invoerBestand.c_str(), O_RDONLY);
             if (bestand < 0) proces_detail::Mislukt(opties.invoerBestand.c_str());
             ::dup2(bestand, 0);
+            if (bestand != 0) ::close(bestand);
         } else {
             ::dup2(in[0], 0);
         }
@@ -97,6 +111,7 @@ inline TAfloop DraaiProces(const std::string& programma, const std::vector<std::
     if (pid < 0) {
         ADD_FAILURE() << "cannot start " << opdracht << ": " << std::strerror(errno);
         for (int fd : {in[1], uit[0], fout[0]}) ::close(fd);
+        herstel();
         return afloop;
     }
 
@@ -149,6 +164,7 @@ inline TAfloop DraaiProces(const std::string& programma, const std::vector<std::
     }
     for (int fd : {schrijf, lees[0], lees[1]})
         if (fd >= 0) ::close(fd);
+    herstel();
 
     // Its output closed, the program may still be busy.
     int status = 0;

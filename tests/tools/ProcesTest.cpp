@@ -2,6 +2,8 @@
 // catches, and that a program that hangs or crashes fails the test instead of stalling the suite.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 
 #include <chrono>
 #include <string>
@@ -32,11 +34,30 @@ TEST(DraaiProces, VeelInvoerEnUitvoerTegelijk) {
     EXPECT_TRUE(a.uit == invoer) << a.uit.size() << " of " << invoer.size() << " bytes";
 }
 
-// A program that stops reading ends normally; the test process is not hit by SIGPIPE.
+// The bit of SIGPIPE in a signal mask of /proc/PID/status ("SigBlk:\t0000000000001000").
+bool SigpipeIn(const std::string& status, const std::string& veld) {
+    const std::size_t p = status.find(veld + ":\t");
+    if (p == std::string::npos) return true;
+    const unsigned long long masker =
+        std::stoull(status.substr(p + veld.size() + 2, 16), nullptr, 16);
+    return (masker >> (SIGPIPE - 1)) & 1u;
+}
+
+// A program that stops reading ends normally; the test process is not hit by SIGPIPE, and
+// neither it nor the next program is left with SIGPIPE blocked or ignored.
 TEST(DraaiProces, ProgrammaDatZijnInvoerNietLeest) {
     const TAfloop a =
         DraaiProces("/bin/sh", {"-c", "exit 4"}, {.invoer = std::string(8u << 20, 'x')});
     EXPECT_EQ(a.code, 4);
+    sigset_t masker;
+    ::pthread_sigmask(SIG_SETMASK, nullptr, &masker);
+    EXPECT_FALSE(::sigismember(&masker, SIGPIPE));
+    struct sigaction actie {};
+    ::sigaction(SIGPIPE, nullptr, &actie);
+    EXPECT_EQ(actie.sa_handler, SIG_DFL);
+    const TAfloop b = DraaiProces("/bin/cat", {"/proc/self/status"}, {.invoer = "x"});
+    EXPECT_FALSE(SigpipeIn(b.uit, "SigBlk")) << b.uit;
+    EXPECT_FALSE(SigpipeIn(b.uit, "SigIgn")) << b.uit;
 }
 
 TEST(DraaiProces, InvoerUitEenBestand) {

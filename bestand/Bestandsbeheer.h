@@ -30,8 +30,9 @@ class TBestandsbeheer {
     bool DefaultBestandOpenen();
     bool BestandOpenen(bool Herladen);
     // The one way an editor closes: true when it may. Unless the program is ending, asks
-    // "Wijzigingen opslaan ?": Ja saves (a failed save keeps the editor open), Nee reads the
-    // current file or the template again so the changes are gone, Annuleren keeps it open.
+    // "Wijzigingen opslaan ?": Ja saves (a failed save keeps the editor open; after a cancelled
+    // Save As it closes, the changes still in memory), Nee reads the current file or the template
+    // again so the changes are gone, Annuleren keeps it open.
     bool MagEditorSluiten();
 
     const std::string& HuidigBestand() const { return HuidigBestand_; }

@@ -20,6 +20,7 @@
 #include <QValueAxis>
 #include <memory>
 #include <optional>
+#include <source_location>
 
 #include "bestand/Bestandsbeheer.h"
 #include "membership/LidmaatschapForm.h"

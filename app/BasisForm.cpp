@@ -62,7 +62,7 @@ TBasisForm::~TBasisForm() { bestanden_.BijTitelWijziging = nullptr; }
 QAction* TBasisForm::MaakActie(QMenu* menu, const char* naam, const QString& tekst,
                                void (TBasisForm::*handler)()) {
     QAction* actie = menu ? menu->addAction(tekst) : menuBar()->addAction(tekst);
-    actie->setObjectName(QString::fromLatin1(naam));
+    actie->setObjectName(Objectnaam(naam));
     connect(actie, &QAction::triggered, this, handler);
     return actie;
 }

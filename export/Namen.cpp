@@ -1,7 +1,5 @@
 #include "export/Namen.h"
 
-#include <cstdint>
-
 #include "model/Tekenset.h"
 
 namespace {

@@ -1,11 +1,9 @@
 #include "membership/Labels.h"
 
-#include <cstring>
 #include <optional>
 #include <string>
 
 #include "membership/Naam.h"
-#include "membership/Variabelen.h"
 
 namespace {
 

@@ -75,9 +75,9 @@ TLidmaatschapForm::TLidmaatschapForm(TFuzzyModel& model, TBestandsbeheer& bestan
                            Lettertype(Letter::Groot));
     LabelComboBox = MaakKeuzelijst(LabelPanel, "LabelComboBox", {24, 28, 145, 21});
     for (int p = 0; p < AantalPunten; ++p)
-        PuntLabels[p] = MaakLabel(
-            LabelPanel, PuntBesturingen[p].label, QString::fromLatin1(PuntBesturingen[p].tekst),
-            {24, 56 + 32 * p, PuntBesturingen[p].breedte, 16}, Lettertype(Letter::Groot));
+        PuntLabels[p] =
+            MaakLabel(LabelPanel, PuntBesturingen[p].label, NaarQString(PuntBesturingen[p].tekst),
+                      {24, 56 + 32 * p, PuntBesturingen[p].breedte, 16}, Lettertype(Letter::Groot));
     for (int p = 0; p < AantalPunten; ++p)
         PuntCSpinEdits[p] =
             Maak<TSpinEdit>(LabelPanel, PuntBesturingen[p].spin, {48, 56 + 32 * p, 121, 22});

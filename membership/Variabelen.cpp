@@ -1,6 +1,5 @@
 #include "membership/Variabelen.h"
 
-#include <cstring>
 #include <string>
 
 #include "membership/Naam.h"

@@ -1,7 +1,5 @@
 #include "rules/Regelrijen.h"
 
-#include <cstring>
-
 const char* const MeldingHerhaaldeVariabele =
     "Een variabele is meer dan 1 maal gebruikt, dit kan niet";
 const char* const MeldingGeenDan = "Er is geen gevolgtrekking (DAN) gedefinieerd";

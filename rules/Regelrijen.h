@@ -3,9 +3,6 @@
 // into its 23 controls; there is no other copy of the rule being composed.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "model/Model.h"
 #include "model/Resultaat.h"
 #include "platform/Keuzebox.h"

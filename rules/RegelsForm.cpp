@@ -254,6 +254,6 @@ void TRegelsForm::Spiegel() {
     if (editor_.GeselecteerdeLijn < 0) RegelsListBox->clearSelection();
     RegelsListBox->setUpdatesEnabled(true);
 
-    RegelAanduidingEdit->setText(QString::fromStdString(editor_.Aanduiding));
+    RegelAanduidingEdit->setText(NaarQString(editor_.Aanduiding));
     spiegelen_ = false;
 }

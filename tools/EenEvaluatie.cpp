@@ -1,10 +1,7 @@
 #include "tools/EenEvaluatie.h"
 
-#include <string_view>
-
 #include "inference/Verslag.h"
 #include "tools/Cp1252.h"
-#include "tools/Fout.h"
 
 void EenEvaluatie(TEvaluator& ev, const std::vector<std::string>& toewijzingen, TUitvoer& uit) {
     ev.ZetToewijzingen(toewijzingen);

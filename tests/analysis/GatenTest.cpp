@@ -10,7 +10,6 @@
 #include "analysis/Analyse.h"
 #include "inference/Evaluatie.h"
 #include "model/Bestand.h"
-#include "support/MaakModel.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "analysis/Uitleg.h"
 #include "inference/Evaluatie.h"
 #include "model/Bestand.h"
-#include "support/MaakModel.h"
 
 namespace {
 

@@ -18,7 +18,6 @@
 
 #include "inference/Evaluatie.h"
 #include "inference/Voorbereid.h"
-#include "support/MaakModel.h"
 
 namespace {
 std::atomic<long> toewijzingen{0};

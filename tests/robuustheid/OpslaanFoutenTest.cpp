@@ -7,12 +7,9 @@
 // The tests run as root in CI, where permission bits stop nothing: there a child process gives up
 // root before it saves, and checks that the folder really refuses it before it trusts the result.
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>

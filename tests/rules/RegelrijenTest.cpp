@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "rules/RegelTekst.h"
 #include "rules/Regelrijen.h"
 #include "support/MaakModel.h"
 

@@ -40,7 +40,7 @@ class Bestandscommandos : public ::testing::Test {
     }
 };
 
-TEST_F(Bestandscommandos, StartUpReadsTheTemplate) {
+TEST_F(Bestandscommandos, OpstartenLeestHetSjabloon) {
     SetUpTitels();
     model.AantalInputs = 4;
     model.GekozenVariabele = 3;
@@ -53,7 +53,7 @@ TEST_F(Bestandscommandos, StartUpReadsTheTemplate) {
     EXPECT_TRUE(dialogen.meldingen.empty());
 }
 
-TEST_F(Bestandscommandos, StartUpWithAnEmptyTemplateGivesTheEmptyModel) {
+TEST_F(Bestandscommandos, OpstartenMetLeegSjabloonGeeftHetLegeModel) {
     TWerkmap::Schrijf("sjabloon.fld", "");
     model = MaakModel().Input("Oud", 0, 1).Methoden(2, 1);
     ASSERT_TRUE(bestanden.FormCreate());
@@ -63,7 +63,7 @@ TEST_F(Bestandscommandos, StartUpWithAnEmptyTemplateGivesTheEmptyModel) {
     EXPECT_EQ(model.DefuzzificatieMethode, 0);
 }
 
-TEST_F(Bestandscommandos, StartUpWithoutUsableTemplateEndsTheProgram) {
+TEST_F(Bestandscommandos, OpstartenZonderBruikbaarSjabloonBeeindigtHetProgramma) {
     struct Geval {
         bool aanwezig;
         std::string inhoud;
@@ -85,7 +85,7 @@ TEST_F(Bestandscommandos, StartUpWithoutUsableTemplateEndsTheProgram) {
     }
 }
 
-TEST_F(Bestandscommandos, NewFromTheTemplateAsksNothing) {
+TEST_F(Bestandscommandos, NieuwVanafHetSjabloonVraagtNiets) {
     ASSERT_TRUE(bestanden.FormCreate());
     model.AantalRegels = 0;
     model.VariabeleLijst[0].Max = 99;
@@ -94,7 +94,7 @@ TEST_F(Bestandscommandos, NewFromTheTemplateAsksNothing) {
     EXPECT_EQ(SchrijfBestand(model), Sjabloon);
 }
 
-TEST_F(Bestandscommandos, NewWithACurrentFileAsks) {
+TEST_F(Bestandscommandos, NieuwMetEenHuidigBestandVraagt) {
     TWerkmap::Schrijf("oven.FLB", Oven);
     for (Antwoord a : {Antwoord::Annuleren, Antwoord::Nee, Antwoord::Ja}) {
         TWerkmap::Schrijf("oven.FLB", Oven);
@@ -117,7 +117,7 @@ TEST_F(Bestandscommandos, NewWithACurrentFileAsks) {
     }
 }
 
-TEST_F(Bestandscommandos, OpenReadsTheChosenFileAndSetsTheCaption) {
+TEST_F(Bestandscommandos, OpenenLeestHetGekozenBestandEnZetDeTitel) {
     TWerkmap::Schrijf("oven.FLB", Oven);
     SetUpTitels();
     ASSERT_TRUE(bestanden.FormCreate());
@@ -129,7 +129,7 @@ TEST_F(Bestandscommandos, OpenReadsTheChosenFileAndSetsTheCaption) {
     EXPECT_EQ(titels.back(), map.Bestand("oven.FLB"));
 }
 
-TEST_F(Bestandscommandos, OpenThatReadsNothingChangesNothing) {
+TEST_F(Bestandscommandos, OpenenZonderLezenVerandertNiets) {
     TWerkmap::Schrijf("kapot.FLB", "0,1,1,1,0,0,1,Temp,0");
     struct Geval {
         std::optional<std::string> keuze;
@@ -152,7 +152,7 @@ TEST_F(Bestandscommandos, OpenThatReadsNothingChangesNothing) {
     }
 }
 
-TEST_F(Bestandscommandos, OpenOfAMissingFileEndsNothing) {
+TEST_F(Bestandscommandos, OpenenVanOntbrekendBestandBeeindigtNiets) {
     ASSERT_TRUE(bestanden.FormCreate());
     model.VariabeleLijst[0].Max = 55;
     const TFuzzyModel gewijzigd = model;
@@ -167,7 +167,7 @@ TEST_F(Bestandscommandos, OpenOfAMissingFileEndsNothing) {
     EXPECT_EQ(bestanden.HuidigBestand(), "");
 }
 
-TEST_F(Bestandscommandos, SaveWithoutANameGoesToSaveAs) {
+TEST_F(Bestandscommandos, OpslaanZonderNaamWordtOpslaanAls) {
     ASSERT_TRUE(bestanden.FormCreate());
     dialogen.opTeSlaan.push_back(std::nullopt);
     EXPECT_EQ(bestanden.BestandOpslaanClick(), Opslag::Geannuleerd);
@@ -180,7 +180,7 @@ TEST_F(Bestandscommandos, SaveWithoutANameGoesToSaveAs) {
     EXPECT_EQ(bestanden.HuidigBestand(), map.Bestand("nieuw.FLB"));
 }
 
-TEST_F(Bestandscommandos, SaveWritesTheCurrentFileWithoutBackup) {
+TEST_F(Bestandscommandos, OpslaanSchrijftHetHuidigeBestandZonderReserve) {
     TWerkmap::Schrijf("oven.FLB", Oven);
     StartMet(map.Bestand("oven.FLB"));
     model.DefuzzificatieMethode = 0;
@@ -189,7 +189,7 @@ TEST_F(Bestandscommandos, SaveWritesTheCurrentFileWithoutBackup) {
     EXPECT_FALSE(std::filesystem::exists("oven.BAK"));
 }
 
-TEST_F(Bestandscommandos, SaveAsBacksUpOnceInTheWorkingFolder) {
+TEST_F(Bestandscommandos, OpslaanAlsMaaktEenmaalReserveInDeWerkmap) {
     // The folder's name is UTF-8 on disk; the question shows it in the messages' Windows-1252.
     std::filesystem::create_directory("projecten-\xC3\xAB");
     const std::string doel = map.Bestand("projecten-\xC3\xAB/oven.FLB");
@@ -230,7 +230,7 @@ TEST_F(Bestandscommandos, SaveAsBacksUpOnceInTheWorkingFolder) {
 
 // A failed save keeps the old file's bytes, leaves no temporary file, changes neither the model
 // nor the current name, reports the right message and lets the program go on.
-TEST_F(Bestandscommandos, AFailedSaveLosesNothing) {
+TEST_F(Bestandscommandos, MisluktOpslaanVerliestNiets) {
     struct Geval {
         const char* naam;
         std::string doel;
@@ -284,7 +284,7 @@ TEST_F(Bestandscommandos, AFailedSaveLosesNothing) {
 
 // Exit goes on only when "Ja" saved or "Nee" was answered: a save that did not happen (the dialog
 // cancelled, the backup question answered Nee, the save failed) keeps the program and its model.
-TEST_F(Bestandscommandos, ExitEndsOnlyAfterASaveOrNo) {
+TEST_F(Bestandscommandos, AfsluitenAlleenNaOpslaanOfNee) {
     TWerkmap::Schrijf("x.FLB", Oven);
     TWerkmap::Schrijf("x.BAK", "bezet");
     struct Geval {
@@ -322,7 +322,7 @@ TEST_F(Bestandscommandos, ExitEndsOnlyAfterASaveOrNo) {
 }
 
 // New and Open after "Ja" whose save failed stop there: the template or another file is not read.
-TEST_F(Bestandscommandos, NewAndOpenStopWhenTheSaveDidNotHappen) {
+TEST_F(Bestandscommandos, NieuwEnOpenenStoppenAlsNietIsOpgeslagen) {
     for (const bool nieuw : {true, false}) {
         SCOPED_TRACE(nieuw ? "new" : "open");
         std::filesystem::create_directory("weg");
@@ -354,7 +354,7 @@ TEST_F(Bestandscommandos, NewAndOpenStopWhenTheSaveDidNotHappen) {
     }
 }
 
-TEST_F(Bestandscommandos, EditorCloseNoRereadsWhatIsStored) {
+TEST_F(Bestandscommandos, NeeBijSluitenVanEenEditorLeestHetOpgeslagene) {
     TWerkmap::Schrijf("oven.FLB", Oven);
     StartMet(map.Bestand("oven.FLB"));
     model.AantalRegels = 0;
@@ -367,7 +367,7 @@ TEST_F(Bestandscommandos, EditorCloseNoRereadsWhatIsStored) {
 
 // An editor leaves the model in memory, so unlike Exit it may close after a cancelled Save As;
 // a failed save, or a "Nee" whose re-read failed, keeps it open with the changes.
-TEST_F(Bestandscommandos, EditorCloseAnswers) {
+TEST_F(Bestandscommandos, AntwoordenBijSluitenVanEenEditor) {
     struct Geval {
         const char* naam;
         Antwoord antwoord;
@@ -421,7 +421,7 @@ TEST_F(Bestandscommandos, EditorCloseAnswers) {
     }
 }
 
-TEST(Menupoorten, RulesNeedAVariableAndInferenceNeedsARule) {
+TEST(Menupoorten, RegelsVragenEenVariabeleEnInferentieEenRegel) {
     const TFuzzyModel leeg = MaakModel();
     const TFuzzyModel metVariabele = MaakModel().Input("A", 0, 1);
     const TFuzzyModel metRegel = MaakModel().Input("A", 0, 1).Regel({});
@@ -437,7 +437,7 @@ TEST(Menupoorten, RulesNeedAVariableAndInferenceNeedsARule) {
 }
 
 // Variables are asked for before the output; rules are not needed at all.
-TEST(Menupoorten, AnalysisNeedsVariablesAndAnOutput) {
+TEST(Menupoorten, AnalyseVraagtVariabelenEnEenOutput) {
     struct Geval {
         const char* naam;
         TFuzzyModel model;

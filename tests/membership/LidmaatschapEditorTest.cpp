@@ -369,7 +369,7 @@ void PrintTo(const TLidmaatschapEditor& e, std::ostream* os) {
     }
 }
 
-TEST(LidmaatschapEditor, StateAfterTheUsersActions) {
+TEST(LidmaatschapEditor, ToestandNaDeHandelingen) {
     for (const TGeval& g : Gevallen()) {
         SCOPED_TRACE(g.naam);
         TLidmaatschapEditor editor;
@@ -387,7 +387,7 @@ TEST(LidmaatschapEditor, StateAfterTheUsersActions) {
 
 // The handlers act only on an existing variable and label that the boxes show; a choice or step
 // without one only shows in its control.
-TEST(LidmaatschapEditor, NothingSelectedChangesNothing) {
+TEST(LidmaatschapEditor, NietsGekozenVerandertNiets) {
     TFuzzyModel model = DrieLabels();
     TLidmaatschapEditor editor;
     LidmaatschapActiveren(editor, model);

@@ -25,12 +25,12 @@ TFuzzyModel VoorbeeldModel() {
         .Methoden(0, 1);
 }
 
-TEST(SchrijfBestand, WorkedExampleIsExactlyItsCharacters) {
+TEST(SchrijfBestand, UitgewerktVoorbeeldIsPreciesZijnTekens) {
     EXPECT_EQ(Voorbeeld.size(), 109u);
     EXPECT_EQ(SchrijfBestand(VoorbeeldModel()), Voorbeeld);
 }
 
-TEST(LeesBestand, WorkedExampleFillsEveryField) {
+TEST(LeesBestand, UitgewerktVoorbeeldVultElkVeld) {
     TFuzzyModel m{};
     ASSERT_TRUE(LeesBestand(m, Voorbeeld));
     EXPECT_TRUE(m == VoorbeeldModel());
@@ -46,7 +46,7 @@ struct TekstGeval {
 
 class Rondgang : public ::testing::TestWithParam<TekstGeval> {};
 
-TEST_P(Rondgang, WriteReadWriteIsStable) {
+TEST_P(Rondgang, SchrijvenLezenSchrijvenIsStabiel) {
     const TekstGeval& g = GetParam();
     EXPECT_EQ(SchrijfBestand(g.model), g.tekst);
     TFuzzyModel gelezen{};
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "7,1,0,0,-1,-3,0,X,0,-5,5,1,-56,,-5,-5,0,5"}),
     [](const auto& info) { return std::string(info.param.naam); });
 
-TEST(LeesBestand, EightBitFieldsKeepTheirLowByte) {
+TEST(LeesBestand, AchtBitsveldenHoudenHunLaagsteByte) {
     TFuzzyModel m{};
     ASSERT_TRUE(LeesBestand(m, "0,1,0,1,0,0,0,A,0,0,1,0,200,1,0,0,-130"));
     EXPECT_EQ(m.VariabeleLijst[0].Reserve, -56);
@@ -84,7 +84,7 @@ TEST(LeesBestand, EightBitFieldsKeepTheirLowByte) {
     EXPECT_EQ(SchrijfBestand(m), "0,1,0,1,0,0,0,A,0,0,1,0,-56,1,0,0,126");
 }
 
-TEST(LeesBestand, SlotsBeyondTheCountsAreNotTouched) {
+TEST(LeesBestand, PlaatsenVoorbijDeAantallenBlijvenOngemoeid) {
     TFuzzyModel m = SchildwachtModel();
     const TFuzzyModel voor = m;
     ASSERT_TRUE(LeesBestand(m, Voorbeeld));
@@ -113,7 +113,7 @@ struct Aanvaard {
 
 class LeesBestandAanvaardt : public ::testing::TestWithParam<Aanvaard> {};
 
-TEST_P(LeesBestandAanvaardt, AndWritesTheNormalForm) {
+TEST_P(LeesBestandAanvaardt, EnSchrijftDeNormaalvorm) {
     TFuzzyModel m{};
     TLeesFout reden{7, 9, "eerder", "eerder"};
     ASSERT_TRUE(LeesBestand(m, GetParam().tekst, &reden));
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "0,1,0,0,0,0,0,W\xe4rme \x80,0,0,1,0,0"}),
     [](const auto& info) { return std::string(info.param.naam); });
 
-TEST(LeesBestand, EmptyOrWhiteTextIsTheEmptyModel) {
+TEST(LeesBestand, LegeOfWitteTekstIsHetLegeModel) {
     for (const char* tekst : {"", "  \r\n"}) {
         TFuzzyModel m = VoorbeeldModel();
         m.Reserve1 = 9;
@@ -169,7 +169,7 @@ void PrintTo(const Geweigerd& g, std::ostream* os) { *os << g.naam; }
 
 class LeesBestandWeigert : public ::testing::TestWithParam<Geweigerd> {};
 
-TEST_P(LeesBestandWeigert, AndLeavesTheModelUntouchedAndSaysWhy) {
+TEST_P(LeesBestandWeigert, EnLaatHetModelOngemoeidEnZegtWaarom) {
     const Geweigerd& g = GetParam();
     TFuzzyModel m = SchildwachtModel();
     const TFuzzyModel voor = m;
@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "EN/DAN na term 2 van regel 1", "'0\r\n0' is geen geheel getal"}),
     [](const auto& info) { return std::string(info.param.naam); });
 
-TEST(LeesFoutTekst, NamesFieldMeaningAndFault) {
+TEST(LeesFoutTekst, NoemtVeldBetekenisEnFout) {
     TFuzzyModel m{};
     TLeesFout reden;
     const std::string tekst = "0,1,1,0,0,0,1,A,0,0,10,0,0,Kachel,1,0,x,0,0";

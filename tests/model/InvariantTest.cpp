@@ -20,13 +20,13 @@ TFuzzyModel Kachel() {
         .Regel({{0, 0, KoppelDAN}, {1, 0, KoppelGeen}});
 }
 
-TEST(ModelFout, SilentOnASoundModelAndOnTheEmptyOne) {
+TEST(ModelFout, ZwijgtBijEenGaafEnEenLeegModel) {
     EXPECT_EQ(ModelFout(Kachel()), "");
     EXPECT_EQ(RondgangFout(Kachel()), "");
     EXPECT_EQ(ModelFout(TFuzzyModel{}), "");
 }
 
-TEST(ModelFout, NamesTheFirstFault) {
+TEST(ModelFout, NoemtDeEersteFout) {
     struct Geval {
         const char* fout;
         std::function<void(TFuzzyModel&)> schade;
@@ -55,7 +55,7 @@ TEST(ModelFout, NamesTheFirstFault) {
 }
 
 // The check after a reading, as the fuzzed reader test and the libFuzzer target run it.
-TEST(LezingFout, SilentOnWhatTheReaderDoesAndNamesEachBreach) {
+TEST(LezingFout, ZwijgtBijWatDeLezerDoetEnNoemtElkeInbreuk) {
     const std::string tekst = "0,1,1,0,0,0,1,A,0,0,10,0,0,Kachel,1,0,x,0,0";
     TFuzzyModel na = SchildwachtModel();
     const TFuzzyModel voor = na;

@@ -14,7 +14,7 @@ std::string Lees(const std::filesystem::path& pad) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-TEST(Voorbeelden, EveryShippedProjectLoadsAndRoundTrips) {
+TEST(Voorbeelden, ElkMeegeleverdProjectLaadtEnKomtOngeschondenTerug) {
     const std::filesystem::path bron(WERKBANK_BRON);
     std::vector<std::filesystem::path> bestanden{bron / "sjabloon.fld"};
     for (const auto& e : std::filesystem::directory_iterator(bron / "voorbeelden"))

@@ -134,7 +134,7 @@ void Vul(const fs::path& map, bool ruimte) {
     }
 }
 
-TEST_F(EchteBestanden, SaveAsBacksUpAcrossFileSystems) {
+TEST_F(EchteBestanden, OpslaanAlsBewaartReserveOverBestandssystemenHeen) {
     KOPPEL("usb", "size=256k");
     const std::string doel = werkmap.Bestand("usb/oven.FLB");
     TWerkmap::Schrijf(doel, Oven);
@@ -152,7 +152,7 @@ TEST_F(EchteBestanden, SaveAsBacksUpAcrossFileSystems) {
 }
 
 // When no backup can be made the user is asked; Nee saves nothing, Ja replaces the file.
-TEST_F(EchteBestanden, WithoutABackupReplacingIsAskedFirst) {
+TEST_F(EchteBestanden, ZonderReservekopieWordtEerstGevraagd) {
     struct Geval {
         const char* naam;
         bool zonderRoot;
@@ -198,7 +198,7 @@ TEST_F(EchteBestanden, WithoutABackupReplacingIsAskedFirst) {
 }
 
 // Save and Save As write the file a link stands for, and the link stays a link.
-TEST_F(EchteBestanden, LinksKeepPointingAtTheSavedFile) {
+TEST_F(EchteBestanden, KoppelingenWijzenNaarHetOpgeslagenBestand) {
     struct Geval {
         const char* naam;
         std::string open;     // the file opened
@@ -260,7 +260,7 @@ TEST_F(EchteBestanden, LinksKeepPointingAtTheSavedFile) {
 }
 
 // A link to a file that does not exist yet: Save As creates the file the link points at.
-TEST_F(EchteBestanden, SaveAsOntoADanglingLinkCreatesItsTarget) {
+TEST_F(EchteBestanden, OpslaanAlsOpEenLosseKoppelingMaaktHaarDoel) {
     const std::string los = werkmap.Bestand("los.FLB");
     fs::create_symlink("map/nieuw.FLB", los);
     TSessie s;
@@ -276,7 +276,7 @@ TEST_F(EchteBestanden, SaveAsOntoADanglingLinkCreatesItsTarget) {
 
 // Save keeps the file's permission bits and its owner and group: as root by handing the new file
 // to them, as another user by writing the file in place.
-TEST_F(EchteBestanden, SaveKeepsPermissionsAndOwner) {
+TEST_F(EchteBestanden, OpslaanHoudtRechtenEnEigenaar) {
     struct Geval {
         const char* naam;
         bool zonderRoot;
@@ -310,7 +310,7 @@ TEST_F(EchteBestanden, SaveKeepsPermissionsAndOwner) {
 }
 
 // Where no temporary file can be made beside it, a file that may be written is written in place.
-TEST_F(EchteBestanden, WhereNoTemporaryFileCanBeMadeTheFileIsWrittenInPlace) {
+TEST_F(EchteBestanden, ZonderTijdelijkBestandWordtTerPlekkeGeschreven) {
     // A folder that refuses new names, a file that takes writes.
     {
         SCOPED_TRACE("readOnlyFolder");
@@ -375,7 +375,7 @@ TEST_F(EchteBestanden, WhereNoTemporaryFileCanBeMadeTheFileIsWrittenInPlace) {
 }
 
 // A name of 255 bytes, the longest a name may be: the temporary name beside it is shortened.
-TEST_F(EchteBestanden, TheLongestNameCanBeSaved) {
+TEST_F(EchteBestanden, DeLangsteNaamKanWordenOpgeslagen) {
     const std::string naam = std::string(251, 'a') + ".FLB";
     const std::string doel = werkmap.Bestand("map/" + naam);
     TSessie s;
@@ -393,7 +393,7 @@ TEST_F(EchteBestanden, TheLongestNameCanBeSaved) {
 
 // A FIFO or a folder where a file is expected is refused at once: reading one would wait for a
 // writer forever. After start-up the program goes on with everything as it was.
-TEST_F(EchteBestanden, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+TEST_F(EchteBestanden, GeenGewoonBestandWordtZonderWachtenGeweigerd) {
     ASSERT_EQ(::mkfifo("map/buis.FLB", 0666), 0);
     const std::string buis = werkmap.Bestand("map/buis.FLB");
     struct Geval {
@@ -468,7 +468,7 @@ TEST_F(EchteBestanden, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
 
 // A file that cannot be read shows the described message with the reason beneath it, and leaves
 // the model, the current file and the caption as they were; the program goes on.
-TEST_F(EchteBestanden, AFileThatCannotBeReadEndsNothing) {
+TEST_F(EchteBestanden, OnleesbaarBestandBeeindigtNiets) {
     struct Geval {
         const char* naam;
         bool zonderRoot;

@@ -61,7 +61,7 @@ std::vector<std::string> Zaden() {
     return zaden;
 }
 
-TEST(GefuzzdLezen, EveryDamagedTextIsRefusedWholeOrReadWithinTheLimits) {
+TEST(GefuzzdLezen, ElkeBeschadigdeTekstGeheelGeweigerdOfBinnenDeGrenzenGelezen) {
     const std::uint64_t zaad = Omgeving("WERKBANK_FUZZ_ZAAD", 20261211);
     const std::uint64_t aantalWillekeurig = Omgeving("WERKBANK_FUZZ_TEKSTEN", 20000);
     std::cout << "seed WERKBANK_FUZZ_ZAAD=" << zaad

@@ -207,7 +207,7 @@ class OpslaanFouten : public ::testing::Test {
     const std::string verplaatst = werkmap.Bestand("weg/oven.FLB");
 };
 
-TEST_F(OpslaanFouten, TheKernelRefusesTheWrite) {
+TEST_F(OpslaanFouten, DeKernelWeigertHetSchrijven) {
     enum class Weigering { MapAlleenLezen, BestandAlleenLezen, Groottegrens };
     struct Geval {
         const char* naam;
@@ -264,7 +264,7 @@ TEST_F(OpslaanFouten, TheKernelRefusesTheWrite) {
 }
 
 // The folder is moved away, or removed with everything in it, while the text is being written.
-TEST_F(OpslaanFouten, TheFolderDisappearsDuringTheWrite) {
+TEST_F(OpslaanFouten, DeMapVerdwijntTijdensHetSchrijven) {
     struct Geval {
         const char* naam;
         bool verwijderen;

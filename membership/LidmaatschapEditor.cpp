@@ -166,30 +166,34 @@ Resultaat VariabeleHernoemen(TLidmaatschapEditor& editor, TFuzzyModel& model, TD
     return r;
 }
 
-Resultaat MinimumGewijzigd(TLidmaatschapEditor& editor, TFuzzyModel& model, int waarde) {
-    editor.Min = waarde;
+namespace {
+
+// MIN and MAX alike; after a refusal the spin edit shows the stored bound again.
+Resultaat GrensGewijzigd(TLidmaatschapEditor& editor, TFuzzyModel& model, int waarde,
+                         int TLidmaatschapEditor::*veld, std::int32_t TVariabele::*grens,
+                         Resultaat (*zet)(TFuzzyModel&, int, int)) {
+    editor.*veld = waarde;
     const int v = GekozenVariabeleIndex(editor, model);
     if (v < 0) return Resultaat::Niets();
     ZetAs(editor, model);
-    Resultaat r = ZetMinimum(model, v, waarde);
+    Resultaat r = zet(model, v, waarde);
     if (r.uitkomst == Uitkomst::Gewijzigd)
         ZetAs(editor, model);
     else
-        editor.Min = model.VariabeleLijst[v].Min;
+        editor.*veld = model.VariabeleLijst[v].*grens;
     return r;
 }
 
+}  // namespace
+
+Resultaat MinimumGewijzigd(TLidmaatschapEditor& editor, TFuzzyModel& model, int waarde) {
+    return GrensGewijzigd(editor, model, waarde, &TLidmaatschapEditor::Min, &TVariabele::Min,
+                          ZetMinimum);
+}
+
 Resultaat MaximumGewijzigd(TLidmaatschapEditor& editor, TFuzzyModel& model, int waarde) {
-    editor.Max = waarde;
-    const int v = GekozenVariabeleIndex(editor, model);
-    if (v < 0) return Resultaat::Niets();
-    ZetAs(editor, model);
-    Resultaat r = ZetMaximum(model, v, waarde);
-    if (r.uitkomst == Uitkomst::Gewijzigd)
-        ZetAs(editor, model);
-    else
-        editor.Max = model.VariabeleLijst[v].Max;
-    return r;
+    return GrensGewijzigd(editor, model, waarde, &TLidmaatschapEditor::Max, &TVariabele::Max,
+                          ZetMaximum);
 }
 
 // After every outcome the buttons show the stored kind again: a click on the checked button

@@ -87,30 +87,24 @@ QString TWarmtekaart::GeenRegelTekst() { return QStringLiteral("geen regel vuurt
 
 void TWarmtekaart::ZetKaart(const TAs& x, const TAs& y, const QString& uitNaam, int uitMin,
                             int uitMax, QVector<TWaarde> waarden) {
-    leeg_ = x.Waarden.isEmpty() || y.Waarden.isEmpty() ||
-            waarden.size() != x.Waarden.size() * y.Waarden.size();
-    reden_.clear();
-    curve_ = false;
-    x_ = x;
-    y_ = y;
-    uitNaam_ = uitNaam;
-    uitMin_ = uitMin;
-    uitMax_ = uitMax;
-    waarden_ = std::move(waarden);
-    aangewezen_.reset();
-    cursor_.reset();
-    Indelen();
-    WerkBeschrijvingBij();
-    update();
+    const bool leeg = x.Waarden.isEmpty() || y.Waarden.isEmpty() ||
+                      waarden.size() != x.Waarden.size() * y.Waarden.size();
+    Zet(leeg, false, x, y, uitNaam, uitMin, uitMax, std::move(waarden));
 }
 
 void TWarmtekaart::ZetCurve(const TAs& x, const QString& uitNaam, int uitMin, int uitMax,
                             QVector<TWaarde> waarden) {
-    leeg_ = x.Waarden.isEmpty() || waarden.size() != x.Waarden.size();
+    const bool leeg = x.Waarden.isEmpty() || waarden.size() != x.Waarden.size();
+    Zet(leeg, true, x, TAs{uitNaam, {}}, uitNaam, uitMin, uitMax, std::move(waarden));
+}
+
+void TWarmtekaart::Zet(bool leeg, bool curve, const TAs& x, const TAs& y, const QString& uitNaam,
+                       int uitMin, int uitMax, QVector<TWaarde> waarden) {
+    leeg_ = leeg;
     reden_.clear();
-    curve_ = true;
+    curve_ = curve;
     x_ = x;
-    y_ = TAs{uitNaam, {}};
+    y_ = y;
     uitNaam_ = uitNaam;
     uitMin_ = uitMin;
     uitMax_ = uitMax;

@@ -79,6 +79,9 @@ class TWarmtekaart : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // The one road for both pictures: a surface and a curve differ only in what they check.
+    void Zet(bool leeg, bool curve, const TAs& x, const TAs& y, const QString& uitNaam, int uitMin,
+             int uitMax, QVector<TWaarde> waarden);
     void Indelen();
     void BouwBeeld();
     double XPixel(double waarde) const;  // the position of a value on the horizontal axis

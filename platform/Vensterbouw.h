@@ -1,6 +1,6 @@
 // The one way the windows are built: the faces, a control at its pixel place with its name as
-// object name, and a window centred on its screen. The described windows place every control
-// themselves; the additions (layouts) use the same builders without a place.
+// object name, and a window centred on its screen. The four classic windows place every
+// control themselves; the additions (layouts) use the same builders without a place.
 #pragma once
 
 #include <QComboBox>

@@ -33,7 +33,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-// ----- the reference: each step as it is described -------------------------------------------
+// ----- the reference: each step written out plainly, one operation at a time ------------------
 
 std::int32_t RefGraad(const TFuzzyLabel& l, std::int32_t waarde) {
     const std::int64_t x = waarde, a = l.A, b = l.B, c = l.C, d = l.D;

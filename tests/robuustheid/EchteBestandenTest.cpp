@@ -466,7 +466,7 @@ TEST_F(EchteBestanden, GeenGewoonBestandWordtZonderWachtenGeweigerd) {
               "gestart: 0\nmelding: " + SjabloonFout + "Geen gewoon bestand\nbeeindigd: 1");
 }
 
-// A file that cannot be read shows the described message with the reason beneath it, and leaves
+// A file that cannot be read shows its usual message with the reason beneath it, and leaves
 // the model, the current file and the caption as they were; the program goes on.
 TEST_F(EchteBestanden, OnleesbaarBestandBeeindigtNiets) {
     struct Geval {

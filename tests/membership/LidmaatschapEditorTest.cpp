@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 
+#include "Hulp.h"
 #include "membership/LidmaatschapEditor.h"
 #include "support/GescripteDialogen.h"
 #include "support/MaakModel.h"
@@ -47,16 +48,6 @@ void ZetPunten(TLidmaatschapEditor& e, TTrapezium t) {
 const TSerie Ontwerp1{.Titel = "LidmaatschapVariabele1Label1"};
 const TSerie Ontwerp2{.Titel = "LidmaatschapVariabele1Label2"};
 const TSerie Ontwerp3{.Titel = "LidmaatschapVariabele1Label3"};
-
-TFuzzyModel DrieLabels() {
-    return MaakModel()
-        .Input("Temp", 0, 40)
-        .Label("Koud", 0, 0, 10, 18)
-        .Label("Lauw", 14, 19, 22, 27)
-        .Label("Heet", 23, 30, 40, 40)
-        .Output("Kachel", -5, 100)
-        .Label("Uit", 0, 0, 0, 20);
-}
 
 const TTrapezium Koud{0, 0, 10, 18};
 const TTrapezium Lauw{14, 19, 22, 27};

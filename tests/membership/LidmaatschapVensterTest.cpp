@@ -22,6 +22,7 @@
 #include <optional>
 #include <source_location>
 
+#include "Hulp.h"
 #include "bestand/Bestandsbeheer.h"
 #include "membership/LidmaatschapForm.h"
 #include "model/Bestand.h"
@@ -172,16 +173,6 @@ struct TOpstelling {
 
 QList<QPointF> Trapezium(int a, int b, int c, int d) {
     return {{double(a), 0.0}, {double(b), 1.0}, {double(c), 1.0}, {double(d), 0.0}};
-}
-
-TFuzzyModel DrieLabels() {
-    return MaakModel()
-        .Input("Temp", 0, 40)
-        .Label("Koud", 0, 0, 10, 18)
-        .Label("Lauw", 14, 19, 22, 27)
-        .Label("Heet", 23, 30, 40, 40)
-        .Output("Kachel", -5, 100)
-        .Label("Uit", 0, 0, 0, 20);
 }
 
 const char* const BoundControls[] = {"MinLabel",         "MinCSpinEdit", "MaxLabel",

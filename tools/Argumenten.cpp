@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/Model.h"
+#include "model/Tekenset.h"
 #include "tools/Fout.h"
 
 const char* const Gebruik =
@@ -67,12 +68,6 @@ constexpr TModusOptie ModusOpties[] = {
     {"--uitleg", Modus::Uitleg},
     {"--oppervlak", Modus::Oppervlak},
 };
-
-std::string KleineLetters(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 // An option's value: after '=' in the same argument, or the next argument.
 std::optional<std::string> OptieWaarde(std::string_view optie, const std::string& arg, int& i,

@@ -62,7 +62,8 @@ TEST(Tekenset, ElkeLengteVanUtf8HeeftZijnGrenzen) {
         std::string utf8;
         VoegUtf8Toe(utf8, c);
         EXPECT_EQ(Utf8Lengte(utf8), utf8.size()) << std::hex << static_cast<unsigned>(c);
-        EXPECT_EQ(Utf8Tekens(utf8), std::vector<char32_t>{c}) << std::hex << static_cast<unsigned>(c);
+        EXPECT_EQ(Utf8Tekens(utf8), std::vector<char32_t>{c})
+            << std::hex << static_cast<unsigned>(c);
     }
 }
 

@@ -51,7 +51,7 @@ QString Tekst(const TNaam& naam) { return NaarQString(std::string_view(naam)); }
 
 // Project texts as QString, so that a failing comparison shows both.
 QString Inhoud(const std::string& tekst) { return QString::fromLatin1(tekst); }
-QString Bestand(const std::string& pad) { return Inhoud(TWerkmap::Lees(pad)); }
+QString Bestand(const std::string& pad) { return Inhoud(LeesAlles(pad)); }
 
 // What a user can do: only with a control that is shown and enabled.
 void Klik(QWidget* venster, const QString& naam) {
@@ -389,3 +389,4 @@ class KasVanafSjabloonTest : public TVensterTest {
 
 QTEST_MAIN(KasVanafSjabloonTest)
 #include "KasVanafSjabloonTest.moc"
+#include "support/LeesAlles.h"

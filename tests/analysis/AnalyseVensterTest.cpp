@@ -39,7 +39,7 @@ namespace {
 
 TFuzzyModel Lees(const std::string& pad) {
     TFuzzyModel m{};
-    if (!LeesBestand(m, TWerkmap::Lees(pad))) qFatal("cannot read %s", pad.c_str());
+    if (!LeesBestand(m, LeesAlles(pad))) qFatal("cannot read %s", pad.c_str());
     return m;
 }
 
@@ -501,3 +501,4 @@ class AnalyseVensterTest : public TVensterTest {
 
 QTEST_MAIN(AnalyseVensterTest)
 #include "AnalyseVensterTest.moc"
+#include "support/LeesAlles.h"

@@ -28,6 +28,7 @@
 #include "platform/Tekens.h"
 #include "platform/Warmtekaart.h"
 #include "support/GescripteDialogen.h"
+#include "support/LeesAlles.h"
 #include "support/MaakModel.h"
 #include "support/VensterTest.h"
 #include "support/Voorbeelden.h"
@@ -501,4 +502,3 @@ class AnalyseVensterTest : public TVensterTest {
 
 QTEST_MAIN(AnalyseVensterTest)
 #include "AnalyseVensterTest.moc"
-#include "support/LeesAlles.h"

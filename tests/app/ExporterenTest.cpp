@@ -17,6 +17,7 @@
 #include "export/Export.h"
 #include "model/Bestand.h"
 #include "platform/QtDialogen.h"
+#include "support/LeesAlles.h"
 #include "support/VensterTest.h"
 #include "support/Werkmap.h"
 
@@ -145,4 +146,3 @@ class ExporterenTest : public TVensterTest {
 
 QTEST_MAIN(ExporterenTest)
 #include "ExporterenTest.moc"
-#include "support/LeesAlles.h"

@@ -33,6 +33,7 @@
 #include "rules/RegelTekst.h"
 #include "rules/RegelsForm.h"
 #include "support/GescripteDialogen.h"
+#include "support/LeesAlles.h"
 #include "support/VensterTest.h"
 #include "support/Voorbeelden.h"
 #include "support/Werkmap.h"
@@ -389,4 +390,3 @@ class KasVanafSjabloonTest : public TVensterTest {
 
 QTEST_MAIN(KasVanafSjabloonTest)
 #include "KasVanafSjabloonTest.moc"
-#include "support/LeesAlles.h"

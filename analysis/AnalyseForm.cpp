@@ -23,8 +23,8 @@
 #include "analysis/Doorsnede.h"
 #include "analysis/Rapport.h"
 #include "analysis/Uitleg.h"
-#include "export/Namen.h"
 #include "inference/Evaluatie.h"
+#include "model/Tekenset.h"
 #include "platform/Tekens.h"
 #include "platform/Vensterbouw.h"
 #include "platform/Warmtekaart.h"
@@ -355,7 +355,8 @@ void TAnalyseForm::AfbeeldingOpslaanKnopClick() {
     const TSchrijfUitslag uitslag = SchrijfVeilig(
         pad, std::string_view(png.constData(), static_cast<std::size_t>(png.size())), schrijf_);
     if (uitslag.fout != SchrijfFout::Geen)
-        dialogen_.Meld("De afbeelding is niet opgeslagen.\r\n" + NaarCp1252(uitslag.reden));
+        dialogen_.Meld("De afbeelding is niet opgeslagen.\r\n" +
+                       Utf8NaarCp1252(uitslag.reden, '?'));
     else
         dialogen_.Meld("Afbeelding opgeslagen in " + pad);
 }

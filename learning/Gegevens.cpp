@@ -85,26 +85,7 @@ Getal LeesWaarde(std::string_view veld, int schaal, char decimaalteken2, std::in
 // The header text in Windows-1252: decoded as UTF-8 when it is well-formed UTF-8, else taken as
 // Windows-1252 bytes already; a character the set lacks becomes '_'.
 std::string NaarCp1252(std::string_view s) {
-    std::string uit;
-    for (std::size_t i = 0; i < s.size();) {
-        const unsigned char b = static_cast<unsigned char>(s[i]);
-        int n = b < 0x80                 ? 1
-                : b >= 0xC2 && b <= 0xDF ? 2
-                : b >= 0xE0 && b <= 0xEF ? 3
-                : b >= 0xF0 && b <= 0xF4 ? 4
-                                         : 0;
-        if (n == 0 || i + n > s.size()) return std::string(s);
-        char32_t c = n == 1 ? b : b & (0x7F >> n);
-        for (int k = 1; k < n; ++k) {
-            const unsigned char v = static_cast<unsigned char>(s[i + k]);
-            if ((v & 0xC0) != 0x80) return std::string(s);
-            c = c << 6 | (v & 0x3F);
-        }
-        const std::optional<char> t = UnicodeNaarCp1252(c);
-        uit += t ? *t : '_';
-        i += static_cast<std::size_t>(n);
-    }
-    return uit;
+    return GeldigeUtf8(s) ? Utf8NaarCp1252(s, '_') : std::string(s);
 }
 
 }  // namespace

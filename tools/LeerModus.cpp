@@ -15,7 +15,7 @@
 #include "learning/Gegevens.h"
 #include "learning/Leren.h"
 #include "model/Bestand.h"
-#include "tools/Cp1252.h"
+#include "model/Tekenset.h"
 #include "tools/Fout.h"
 #include "tools/Json.h"
 

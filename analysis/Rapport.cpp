@@ -98,6 +98,8 @@ const TRegelTerm& RegelTerm(const TFuzzyModel& model, int r, int i) {
 
 }  // namespace
 
+std::string Decimaal(double d) { return Getal(d); }
+
 std::string GatTekst(const TFuzzyModel& model, const TGaten& gaten, const TGat& gat) {
     if (gaten.AantalRijen == 0) return "de enige invoer: het model heeft geen inputvariabelen";
     std::string tekst;

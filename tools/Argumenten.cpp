@@ -15,6 +15,10 @@ const char* const Gebruik =
     "         fuzzy-evalueer BESTAND [NAAM=WAARDE ...] --uitleg [--json] [--methode M]\n"
     "         fuzzy-evalueer BESTAND --oppervlak X[,Y] [--stappen N] [NAAM=WAARDE ...]\n"
     "         fuzzy-evalueer BESTAND --exporteer c|fll|fis|fcl [--uit UITBESTAND]\n"
+    "         fuzzy-evalueer BESTAND --simuleer PROCES --koppel INPUT=SIGNAAL ...\n"
+    "                        [--param NAAM=WAARDE ...] [--doel W] [--sprong W2@K]\n"
+    "                        [--stappen N] [--stuursignaal absoluut|toename]\n"
+    "                        [--methode M] [--csv | --json]\n"
     "\n"
     "Evalueert het projectbestand BESTAND voor gekozen waarden van de inputvariabelen.\n"
     "Een inputvariabele zonder waarde krijgt het minimum van haar bereik. Zonder\n"
@@ -47,6 +51,21 @@ const char* const Gebruik =
     "                   IEC 61131-7 (fcl); --methode kiest de methode erin\n"
     "  --uit BESTAND    schrijft de export naar BESTAND (veilig, zoals Opslaan)\n"
     "                   in plaats van naar de standaarduitvoer\n"
+    "  --simuleer P     zet de regelaar in een gesloten lus met proces P: eerste-orde\n"
+    "                   (K, tau, dode_tijd, omgeving, start, dt), tank (A, q, c,\n"
+    "                   start, dt) of dubbel-integrator (K, b, start, dt); meldt iae,\n"
+    "                   doorschot, insteltijd, blijvende fout en de stappen zonder regel;\n"
+    "                   met --csv of --json elke stap\n"
+    "  --koppel I=S     inputvariabele I leest signaal S: y (proceswaarde, afgerond),\n"
+    "                   e (doel min y), de (verandering van e) of w (doel); elke input\n"
+    "                   precies een keer\n"
+    "  --param N=W      parameter N van het proces, een decimaal getal met een punt\n"
+    "  --doel W         het doel, een geheel getal (standaard 0)\n"
+    "  --sprong W2@K    het doel wordt W2 vanaf stap K\n"
+    "  --stappen N      bij --simuleer: het aantal stappen (standaard 1000, hoogstens\n"
+    "                   10000000)\n"
+    "  --stuursignaal S absoluut: de uitkomst is het stuursignaal; toename: de uitkomst\n"
+    "                   komt bij het vorige stuursignaal (binnen het bereik van de output)\n"
     "  --help           toont deze tekst\n"
     "\n"
     "Uitvoer: per gevuurde regel \"Regel N : ALS ...\", dan \"Uitkomst van variabele\n"
@@ -86,7 +105,21 @@ bool IsOptie(const std::string& arg, std::string_view optie) {
     return arg.rfind(optie, 0) == 0 && (arg.size() == optie.size() || arg[optie.size()] == '=');
 }
 
+// The simulation's options with a value; the one an argument names.
+std::optional<std::string_view> SimulatieOptie(const std::string& arg) {
+    for (const std::string_view o : {"--param", "--koppel", "--doel", "--sprong", "--stuursignaal"})
+        if (IsOptie(arg, o)) return o;
+    return std::nullopt;
+}
+
 void KiesModus(TArgumenten& a, Modus modus) {
+    // With --simuleer, --csv is the form of its output rather than a mode of its own.
+    if ((a.modus == Modus::Simuleer && modus == Modus::Csv) ||
+        (a.modus == Modus::Csv && modus == Modus::Simuleer)) {
+        a.modus = Modus::Simuleer;
+        a.simulatie.csv = true;
+        return;
+    }
     if (a.modus != Modus::Een && a.modus != modus) Stop(FoutInvoer, "kies één modus (zie --help)");
     a.modus = modus;
 }
@@ -95,7 +128,9 @@ void KiesModus(TArgumenten& a, Modus modus) {
 
 TArgumenten LeesArgumenten(int argc, const char* const* argv) {
     TArgumenten a;
-    bool naOpties = false, stappen = false;
+    bool naOpties = false;
+    std::optional<std::string> stappen;
+    bool simulatieOptie = false;
     std::vector<std::string> los;  // the file and the NAAM=WAARDE arguments, in any order
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -138,14 +173,29 @@ TArgumenten LeesArgumenten(int argc, const char* const* argv) {
                      "--oppervlak verwacht een of twee inputvariabelen, zoals Temp of Temp,Vocht");
             a.assen = assen;
         } else if (IsOptie(arg, "--stappen")) {
-            const std::optional<std::string> w = OptieWaarde("--stappen", arg, i, argc, argv);
-            int n = 0;
-            const char* eind = w ? w->data() + w->size() : nullptr;
-            if (!w || std::from_chars(w->data(), eind, n).ptr != eind || w->empty() || n < 2 ||
-                n > 100000)
-                Stop(FoutInvoer, "--stappen verwacht een geheel getal van 2 tot en met 100000");
-            a.stappen = n;
-            stappen = true;
+            // Its range depends on the mode, which may come later.
+            stappen = OptieWaarde("--stappen", arg, i, argc, argv);
+            if (!stappen) Stop(FoutInvoer, "--stappen verwacht een geheel getal");
+        } else if (IsOptie(arg, "--simuleer")) {
+            KiesModus(a, Modus::Simuleer);
+            const std::optional<std::string> p = OptieWaarde("--simuleer", arg, i, argc, argv);
+            if (!p) Stop(FoutInvoer, "--simuleer verwacht eerste-orde, tank of dubbel-integrator");
+            a.simulatie.proces = *p;
+        } else if (const auto o = SimulatieOptie(arg)) {
+            const std::optional<std::string> w = OptieWaarde(*o, arg, i, argc, argv);
+            if (!w) Stop(FoutInvoer, std::string(*o) + " verwacht een waarde");
+            simulatieOptie = true;
+            TSimulatieOpties& s = a.simulatie;
+            if (*o == "--param")
+                s.parameters.push_back(*w);
+            else if (*o == "--koppel")
+                s.koppelingen.push_back(*w);
+            else if (*o == "--doel")
+                s.doel = *w;
+            else if (*o == "--sprong")
+                s.sprong = *w;
+            else
+                s.stuursignaal = *w;
         } else if (IsOptie(arg, "--exporteer")) {
             KiesModus(a, Modus::Exporteer);
             const std::optional<std::string> f = OptieWaarde("--exporteer", arg, i, argc, argv);
@@ -196,8 +246,27 @@ TArgumenten LeesArgumenten(int argc, const char* const* argv) {
         Stop(FoutInvoer, "met --csv komen de waarden van de standaardinvoer, niet uit NAAM=WAARDE");
     if (a.modus == Modus::Analyse && !a.toewijzingen.empty())
         Stop(FoutInvoer, "--analyse kijkt naar alle inputwaarden; geef geen NAAM=WAARDE");
-    if (a.json && a.modus != Modus::Analyse && a.modus != Modus::Uitleg)
-        Stop(FoutInvoer, "--json hoort bij --analyse of --uitleg");
-    if (stappen && a.modus != Modus::Oppervlak) Stop(FoutInvoer, "--stappen hoort bij --oppervlak");
+    if (a.json && a.modus != Modus::Analyse && a.modus != Modus::Uitleg &&
+        a.modus != Modus::Simuleer)
+        Stop(FoutInvoer, "--json hoort bij --analyse, --uitleg of --simuleer");
+    if (a.modus == Modus::Simuleer) {
+        if (!a.toewijzingen.empty())
+            Stop(FoutInvoer, "bij --simuleer komen de inputs uit de lus; geef geen NAAM=WAARDE");
+        if (a.json && a.simulatie.csv) Stop(FoutInvoer, "kies --csv of --json, niet beide");
+        a.simulatie.json = a.json;
+        a.simulatie.stappen = stappen;
+    } else if (simulatieOptie) {
+        Stop(FoutInvoer,
+             "--param, --koppel, --doel, --sprong en --stuursignaal horen bij --simuleer");
+    } else if (stappen) {
+        if (a.modus != Modus::Oppervlak)
+            Stop(FoutInvoer, "--stappen hoort bij --oppervlak of --simuleer");
+        int n = 0;
+        const char* eind = stappen->data() + stappen->size();
+        if (std::from_chars(stappen->data(), eind, n).ptr != eind || stappen->empty() || n < 2 ||
+            n > 100000)
+            Stop(FoutInvoer, "--stappen verwacht een geheel getal van 2 tot en met 100000");
+        a.stappen = n;
+    }
     return a;
 }

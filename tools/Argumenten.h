@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/SimulatieModus.h"
+
 // What the evaluator does with the project. A new mode adds a value here, its option in
 // ModusOpties (Argumenten.cpp), its lines in Gebruik and a case in main.
 enum class Modus {
@@ -15,6 +17,7 @@ enum class Modus {
     Uitleg,     // --uitleg: one evaluation told in full
     Oppervlak,  // --oppervlak X[,Y]: the outcome over a grid as CSV
     Exporteer,  // --exporteer c|fll|fis|fcl: the controller as a file for other tools
+    Simuleer,   // --simuleer PROCES: the controller in a closed loop
 };
 
 struct TArgumenten {
@@ -27,6 +30,7 @@ struct TArgumenten {
     int stappen = 101;                      // --stappen: values per axis of --oppervlak
     std::string formaat;                    // --exporteer's format
     std::optional<std::string> uit;         // --uit: the file to export to, else standard output
+    TSimulatieOpties simulatie;             // --simuleer and its options, as given
 };
 
 extern const char* const Gebruik;

@@ -16,6 +16,7 @@
 #include "tools/Exporteren.h"
 #include "tools/Fout.h"
 #include "tools/OppervlakModus.h"
+#include "tools/SimulatieModus.h"
 #include "tools/UitlegModus.h"
 #include "tools/Uitvoer.h"
 
@@ -71,6 +72,9 @@ int Start(int argc, char** argv, TUitvoer& uit) {
         }
         case Modus::Exporteer:
             Exporteren(ev.Model(), a.bestand, a.formaat, a.uit, uit);
+            break;
+        case Modus::Simuleer:
+            SimulatieModus(ev, a.simulatie, uit);
             break;
         case Modus::Hulp:
             break;

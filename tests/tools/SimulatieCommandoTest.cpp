@@ -176,9 +176,11 @@ TEST_F(SimulatieCommando, ElkeWeigeringMetHaarMeldingEnCode2) {
         {Met(KamerLus, {"--csv", "--json"}), "kies --csv of --json, niet beide"},
         {Met(KamerLus, {"Fout=3"}),
          "bij --simuleer komen de inputs uit de lus; geef geen NAAM=WAARDE"},
-        {{Kamer, "--param", "K=1"},
-         "--param, --koppel, --doel, --sprong en --stuursignaal horen bij --simuleer"},
+        {{Kamer, "--param", "K=1"}, "--param hoort bij --simuleer"},
         {{Kamer, "--simuleer", "eerste-orde", "--analyse"}, "kies één modus (zie --help)"},
+        {{Kamer, "--doel", "3", "--oppervlak", "Fout"}, "--doel hoort bij --simuleer"},
+        {{Kamer, "--oppervlak", "Fout", "--stappen", "1"},
+         "--stappen verwacht een geheel getal van 2 tot en met 100000"},
     };
     for (const TGeval& g : gevallen) {
         std::string opdracht;

@@ -9,9 +9,6 @@
 #include "analysis/Uitleg.h"
 #include "model/Model.h"
 
-// At most four decimals, with a decimal comma, as the reports show a number.
-std::string Decimaal(double d);
-
 // "Temp 18..24, Vocht 80..100, Wind 8..12 (735 combinaties), bijvoorbeeld Temp=20 Vocht=90
 // Wind=10", after "Geen regel vuurt bij ".
 std::string GatTekst(const TFuzzyModel& model, const TGaten& gaten, const TGat& gat);

@@ -6,8 +6,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "analysis/Rapport.h"
 #include "inference/Evaluatie.h"
+#include "model/Decimaal.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ constexpr const char* Signalen[AantalSignalen] = {"y", "e", "de", "w"};
 
 std::string Tekst(double d) {
     if (!std::isfinite(d)) return "onbepaald";
-    return Decimaal(d);
+    return DecimaalKort(d, 4);
 }
 
 std::string Cijfers(std::int64_t n) { return std::to_string(n); }

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "model/Tekenset.h"
 #include "simulation/Simulatie.h"
-#include "tools/Cp1252.h"
 #include "tools/Fout.h"
 #include "tools/Json.h"
 

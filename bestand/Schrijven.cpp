@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/Tekenset.h"
+
 namespace {
 
 mode_t NieuweBestandsmodus() {
@@ -26,11 +28,6 @@ mode_t NieuweBestandsmodus() {
 std::string Map(const std::string& pad) {
     const std::filesystem::path map = std::filesystem::path(pad).parent_path();
     return map.empty() ? std::string(".") : map.string();
-}
-
-std::string Klein(std::string tekst) {
-    if (!tekst.empty() && tekst[0] >= 'A' && tekst[0] <= 'Z') tekst[0] = char(tekst[0] - 'A' + 'a');
-    return tekst;
 }
 
 std::string NietGewoon(const struct stat& info) {
@@ -338,7 +335,7 @@ void MaakBackup(TReserve& reserve, const std::string& echt, const std::string& n
             return;
         }
     }
-    reden = fout == EEXIST ? bestaatAl : Klein(FoutReden(fout, naam));
+    reden = fout == EEXIST ? bestaatAl : KleineBeginletter(FoutReden(fout, naam));
 }
 
 // Where the old text of a file written in place is kept until the new text is whole: beside the

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "model/Tekenset.h"
 #include "tools/AnalyseModus.h"
 #include "tools/Argumenten.h"
-#include "tools/Cp1252.h"
 #include "tools/Csv.h"
 #include "tools/EenEvaluatie.h"
 #include "tools/Evaluator.h"

@@ -41,17 +41,18 @@ const char* const Gebruik =
     "                   de andere inputs op hun NAAM=WAARDE of hun minimum; leeg waar\n"
     "                   geen regel vuurt\n"
     "  --stappen N      hoogstens N gelijk verdeelde gehele waarden per as, minimum en\n"
-    "                   maximum altijd mee (standaard 101)\n"
+    "                   maximum altijd mee (standaard 101); hoogstens 10000000 punten\n"
     "  --json           bij --analyse en --uitleg: een JSON-object in plaats van tekst\n"
     "  --exporteer F    schrijft de regelaar als C-bron (c) die bit voor bit rekent\n"
     "                   als de werkbank, of voor fuzzylite (fll), MATLAB (fis) of\n"
     "                   IEC 61131-7 (fcl); --methode kiest de methode erin\n"
     "  --uit BESTAND    schrijft de export naar BESTAND (veilig, zoals Opslaan)\n"
-    "                   in plaats van naar de standaarduitvoer\n"
+    "                   in plaats van naar de standaarduitvoer; nooit het project zelf\n"
     "  --help           toont deze tekst\n"
     "\n"
     "Uitvoer: per gevuurde regel \"Regel N : ALS ...\", dan \"Uitkomst van variabele\n"
     "NAAM : WAARDE\"; of \"Er heeft geen regel gevuurd\".\n"
+    "Elke optie hoogstens één keer.\n"
     "Afsluitcode: 0 gelukt; 1 bestand niet te lezen of geweigerd; 2 verkeerde\n"
     "argumenten of invoerwaarden.\n";
 
@@ -86,7 +87,6 @@ bool LeesMethode(TArgumenten& a, const std::string& m) {
 }
 
 bool LeesAssen(TArgumenten& a, const std::string& w) {
-    a.assen.clear();
     for (std::size_t begin = 0;;) {
         const std::size_t komma = w.find(',', begin);
         a.assen.push_back(w.substr(begin, komma - begin));
@@ -194,6 +194,9 @@ TArgumenten LeesArgumenten(int argc, const char* const* argv) {
         }
         const TOptie* o = ZoekOptie(arg);
         if (!o) Stop(FoutInvoer, "onbekende optie " + Aanhalen(arg) + " (zie --help)");
+        // Taking the last of two would hide a slip; which one was meant only the user knows.
+        if (gegeven[o - Opties])
+            Stop(FoutInvoer, std::string(o->naam) + " staat er twee keer; geef het één keer");
         gegeven[o - Opties] = true;
         if (o->kiest) KiesModus(a, *o->kiest);
         std::string waarde;

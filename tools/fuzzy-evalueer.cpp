@@ -16,6 +16,7 @@
 #include "tools/Evaluator.h"
 #include "tools/Exporteren.h"
 #include "tools/Fout.h"
+#include "tools/LeerModus.h"
 #include "tools/OppervlakModus.h"
 #include "tools/UitlegModus.h"
 #include "tools/Uitvoer.h"
@@ -30,9 +31,11 @@ void Meld(std::string_view melding) {
 }
 
 int Start(int argc, char** argv, TUitvoer& uit) {
+    if (IsLeerOpdracht(argc, argv)) return LeerModus(argc, argv, uit);
     const TArgumenten a = LeesArgumenten(argc, argv);
     if (a.modus == Modus::Hulp) {
         uit.Schrijf(Gebruik);
+        uit.Schrijf(LeerGebruik);
         return 0;
     }
     TEvaluator ev(LeesProject(a.bestand));

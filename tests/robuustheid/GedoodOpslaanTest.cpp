@@ -52,11 +52,13 @@ class GedoodOpslaan : public ::testing::Test {
     void SetUp() override { fs::create_directory("d"); }
 
     // Kills `opslaan` at each of its system calls in turn; `voor` sets the scene each time and
-    // `controleer` judges what the kill left. Returns the number of calls of a whole save.
+    // `controleer` judges what the kill left. Returns the number of calls of a whole save, or
+    // -1 where this process may not trace another.
     int BijElkeAanroep(const std::function<void()>& voor, const std::function<void()>& opslaan,
                        const std::function<void(int)>& controleer) {
         voor();
         const TAfbreking heel = DoodBijAanroep(opslaan, 0);
+        if (!heel.gevolgd) return -1;
         EXPECT_FALSE(heel.gedood);
         for (int n = 1; n <= heel.aanroepen && !HasFailure(); ++n) {
             voor();
@@ -101,6 +103,7 @@ TEST_F(GedoodOpslaan, TerPlekkeLaatOudNieuwOfEenVolledigeKopie) {
             EXPECT_TRUE(fs::equivalent(doel, tweede)) << "call " << n;
             EXPECT_EQ(Namen("d"), (std::vector<std::string>{"kas.c", "tweede.c"})) << "call " << n;
         });
+    if (aanroepen < 0) GTEST_SKIP() << "no ptrace here, so no kill at an exact call";
     // The copy was needed: some kills fell in the middle of writing the file.
     EXPECT_GT(metKopie, 0) << "of " << aanroepen << " calls";
 }
@@ -110,7 +113,7 @@ TEST_F(GedoodOpslaan, TerPlekkeLaatOudNieuwOfEenVolledigeKopie) {
 TEST_F(GedoodOpslaan, OpslaanAlsLaatDeNaamNooitLeeg) {
     const TBackup backup{werkmap.Bestand("kas.BAK"), [](const std::string&) { return true; }};
     std::vector<std::string> gezien;
-    BijElkeAanroep(
+    const int aanroepen = BijElkeAanroep(
         [&] {
             fs::remove_all("d");
             fs::remove("kas.BAK");
@@ -126,6 +129,7 @@ TEST_F(GedoodOpslaan, OpslaanAlsLaatDeNaamNooitLeeg) {
             EXPECT_EQ(SchrijfVeilig(doel, Nieuw, Schrijf).fout, SchrijfFout::Geen);
             EXPECT_EQ(Namen("d"), std::vector<std::string>{"kas.c"}) << "call " << n;
         });
+    if (aanroepen < 0) GTEST_SKIP() << "no ptrace here, so no kill at an exact call";
     // In this order: first the backup beside the untouched file, then the replacement.
     EXPECT_EQ(gezien, (std::vector<std::string>{"oud/weg", "oud/oud", "nieuw/oud"}));
 }

@@ -12,8 +12,9 @@
 #include <functional>
 
 struct TAfbreking {
-    bool gedood = false;  // killed at the n-th call; false when werk ended first
-    int aanroepen = 0;    // system calls entered, the one killed at included
+    bool gevolgd = false;  // the child could be traced (ptrace may be forbidden)
+    bool gedood = false;   // killed at the n-th call; false when werk ended first
+    int aanroepen = 0;     // system calls entered, the one killed at included
 };
 
 // n 0 kills nothing and only counts; the exit after werk counts as a call too.
@@ -22,13 +23,15 @@ inline TAfbreking DoodBijAanroep(const std::function<void()>& werk, int n) {
     const pid_t kind = ::fork();
     if (kind < 0) return uit;
     if (kind == 0) {
-        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        // Untraced, the stop below would wait for ever.
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(127);
         ::raise(SIGSTOP);
         werk();
         ::_exit(0);
     }
     int status = 0;
-    ::waitpid(kind, &status, 0);
+    if (::waitpid(kind, &status, 0) < 0 || !WIFSTOPPED(status)) return uit;
+    uit.gevolgd = true;
     ::ptrace(PTRACE_SETOPTIONS, kind, nullptr,
              reinterpret_cast<void*>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
     bool ingang = true;  // the stops of one call come in pairs: entry, then exit

@@ -18,6 +18,7 @@
 #include "tools/Fout.h"
 #include "tools/LeerModus.h"
 #include "tools/OppervlakModus.h"
+#include "tools/SimulatieModus.h"
 #include "tools/UitlegModus.h"
 #include "tools/Uitvoer.h"
 
@@ -75,6 +76,9 @@ int Start(int argc, char** argv, TUitvoer& uit) {
         }
         case Modus::Exporteer:
             Exporteren(ev.Model(), ProjectPad(a.bestand), a.formaat, a.uit, uit);
+            break;
+        case Modus::Simuleer:
+            SimulatieModus(ev, a.simulatie, uit);
             break;
         case Modus::Hulp:
             break;

@@ -14,6 +14,7 @@
 
 #include "bestand/Schrijven.h"
 #include "support/Afbreken.h"
+#include "support/LeesAlles.h"
 #include "support/Werkmap.h"
 
 namespace {
@@ -43,7 +44,7 @@ std::vector<std::string> Namen(const fs::path& map) {
 
 std::string Wat(const std::string& pad) {
     if (!fs::exists(fs::symlink_status(pad))) return "weg";
-    const std::string t = TWerkmap::Lees(pad);
+    const std::string t = LeesAlles(pad);
     return t == Oud ? "oud" : t == Nieuw ? "nieuw" : std::to_string(t.size()) + " andere bytes";
 }
 

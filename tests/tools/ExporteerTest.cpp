@@ -128,7 +128,7 @@ TEST_F(ExporteerProces, UitIsNooitHetProjectZelf) {
         EXPECT_EQ(a.fout, "fuzzy-evalueer: --uit '" + g.uit + "' is het projectbestand '" + p +
                               "' zelf; kies een ander uitbestand\n");
         EXPECT_EQ(a.uit, "");
-        EXPECT_TRUE(Lees(project) == Lees(Kas)) << g.uit;
+        EXPECT_TRUE(LeesAlles(project) == LeesAlles(Kas)) << g.uit;
     }
     EXPECT_TRUE(fs::is_symlink(map_ / "zacht.c"));
     // A copy of the project is another file.

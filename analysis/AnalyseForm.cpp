@@ -466,7 +466,7 @@ void TAnalyseForm::TekenPlaatje() {
 }
 
 void TAnalyseForm::ToonWaarom() {
-    const TUitleg uitleg = LegUit(*Kopie_, Punt_);
+    const TUitleg uitleg = LegUit(*Kopie_, Evalueer(*Kopie_, Punt_));
     QStringList regels;
     for (const std::string& r : UitlegRapport(*Kopie_, uitleg)) regels << NaarQString(r);
     WaaromTextEdit->setPlainText(regels.join(QLatin1Char('\n')));

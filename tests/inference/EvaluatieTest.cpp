@@ -480,6 +480,17 @@ TEST(BerekenUitkomst, GeeftZijnSommen) {
     }
 }
 
+// Field by field and to the bit (a quotient of nothing fired is NaN; padding is no part of it).
+bool GelijkeSommen(const TSommen& a, const TSommen& b) {
+    const auto bits = [](double d) {
+        std::uint64_t u;
+        std::memcpy(&u, &d, sizeof u);
+        return u;
+    };
+    return bits(a.S1) == bits(b.S1) && bits(a.S2) == bits(b.S2) && bits(a.Mx) == bits(b.Mx) &&
+           bits(a.Sm) == bits(b.Sm) && a.Cnt == b.Cnt && bits(a.Quotient) == bits(b.Quotient);
+}
+
 // The one call is the described steps in their order, from a fresh state: the same rows, degrees,
 // rule results, flag and outcome to the last byte.
 TEST(Evalueer, IsDeStappenInHunVolgorde) {
@@ -510,7 +521,7 @@ TEST(Evalueer, IsDeStappenInHunVolgorde) {
                 EXPECT_TRUE(Gelijk(e.Toestand.RegelResultaten[r], t.RegelResultaten[r])) << r;
             EXPECT_EQ(e.Toestand.ErIsGevuurd, t.ErIsGevuurd);
             EXPECT_EQ(e.Uitkomst, t.ErIsGevuurd ? uitkomst : 0);
-            EXPECT_EQ(std::memcmp(&e.Sommen, &sommen, sizeof sommen), 0);
+            EXPECT_TRUE(GelijkeSommen(e.Sommen, sommen));
         }
 }
 

@@ -46,7 +46,7 @@ const char* const SignaalUitleg[AantalSignalen] = {"y (proceswaarde, afgerond)",
 QString Getal(double d) {
     char tekst[32];
     const auto [einde, fout] = std::to_chars(tekst, tekst + sizeof tekst, d);
-    return QString::fromLatin1(tekst, fout == std::errc{} ? einde - tekst : 0);
+    return NaarQString(std::string_view(tekst, fout == std::errc{} ? einde - tekst : 0));
 }
 
 QString Naam(const TVariabele& v) { return NaarQString(v.Naam); }
@@ -199,7 +199,7 @@ TSimulatieForm::TSimulatieForm(TFuzzyModel& model, QWidget* parent)
     // The process and its parameters.
     ProcesComboBox = Maak<QComboBox>(nullptr, "ProcesComboBox");
     for (int p = 0; p < AantalProcessen; ++p)
-        ProcesComboBox->addItem(QString::fromLatin1(Beschrijving(static_cast<TProces>(p)).Naam));
+        ProcesComboBox->addItem(NaarQString(Beschrijving(static_cast<TProces>(p)).Naam));
     ProcesComboBox->setAccessibleName(QStringLiteral("Proces"));
     ProcesLabel = Maak<QLabel>(nullptr, "ProcesLabel");
     ProcesLabel->setWordWrap(true);
@@ -239,7 +239,7 @@ TSimulatieForm::TSimulatieForm(TFuzzyModel& model, QWidget* parent)
     for (int k = 0; k < MaxInputs; ++k) {
         KoppelingLabel[k] = Maak<QLabel>(nullptr, koppelNamen[k][0]);
         KoppelingComboBox[k] = Maak<QComboBox>(nullptr, koppelNamen[k][1]);
-        for (const char* s : SignaalUitleg) KoppelingComboBox[k]->addItem(QString::fromLatin1(s));
+        for (const char* s : SignaalUitleg) KoppelingComboBox[k]->addItem(NaarQString(s));
         KoppelingLabel[k]->setBuddy(KoppelingComboBox[k]);
         koppelRaster->addWidget(KoppelingLabel[k], k, 0);
         koppelRaster->addWidget(KoppelingComboBox[k], k, 1);
@@ -423,9 +423,9 @@ void TSimulatieForm::BouwParameters() {
         ParameterUitleg[i]->setVisible(er);
         if (!er) continue;
         const TProcesParameter& p = b.Parameters[i];
-        ParameterLabel[i]->setText(QString::fromLatin1(p.Naam) + QStringLiteral(" :"));
+        ParameterLabel[i]->setText(NaarQString(p.Naam) + QStringLiteral(" :"));
         ParameterEdit[i]->setText(parameterTekst_[proces_][i]);
-        ParameterEdit[i]->setAccessibleName(QString::fromLatin1(p.Naam));
+        ParameterEdit[i]->setAccessibleName(NaarQString(p.Naam));
         const bool volgt = proces_ == 0 && std::string_view(p.Naam) == "start";
         ParameterEdit[i]->setPlaceholderText(volgt ? QStringLiteral("als omgeving")
                                                    : Getal(p.Standaard));
@@ -462,8 +462,7 @@ void TSimulatieForm::SimuleerKnopClick() {
         if (tekst.isEmpty()) continue;  // its default
         double w = 0;
         if (const auto fout = LeesDecimaal(tekst.toStdString(), w))
-            fouten << QString::fromLatin1(b.Parameters[i].Naam) + QStringLiteral(": ") +
-                          NaarQString(*fout);
+            fouten << NaarQString(b.Parameters[i].Naam) + QStringLiteral(": ") + NaarQString(*fout);
         else
             in.Parameter[i] = w;
     }
@@ -631,7 +630,7 @@ void TSimulatieForm::ToonStap(std::int64_t k) {
     for (QChartView* view : {YGrafiek, UGrafiek}) {
         QChart* chart = view->chart();
         for (QAbstractSeries* serie : chart->series())
-            if (serie->objectName() == QLatin1String("Gekozen"))
+            if (serie->objectName() == QStringLiteral("Gekozen"))
                 chart->removeSeries(serie), delete serie;
         const auto assen = chart->axes(Qt::Vertical);
         const auto xassen = chart->axes(Qt::Horizontal);

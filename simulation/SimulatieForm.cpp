@@ -621,7 +621,8 @@ void TSimulatieForm::ToonStap(std::int64_t k) {
     std::int32_t waarden[MaxInputs] = {};
     for (int r = 0; r < MaxInputs; ++r) waarden[r] = s.Invoer[r];
     QStringList regels;
-    for (const std::string& r : UitlegRapport(*getekendModel_, LegUit(*getekendModel_, waarden)))
+    for (const std::string& r : UitlegRapport(
+             *getekendModel_, LegUit(*getekendModel_, Evalueer(*getekendModel_, waarden))))
         regels << NaarQString(r);
     UitlegTextEdit->setPlainText(regels.join(QLatin1Char('\n')));
 

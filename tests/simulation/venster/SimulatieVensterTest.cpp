@@ -190,7 +190,7 @@ class SimulatieVensterTest : public TVensterTest {
         QVERIFY(Element<QLabel>(&f, "StapLabel")->text().contains(QStringLiteral("u 10")));
         const std::int32_t waarden[MaxInputs] = {0, 0, 0, 0, 0};
         QStringList verwacht;
-        for (const std::string& r : UitlegRapport(model, LegUit(model, waarden)))
+        for (const std::string& r : UitlegRapport(model, LegUit(model, Evalueer(model, waarden))))
             verwacht << NaarQString(r);
         QCOMPARE(Element<QPlainTextEdit>(&f, "UitlegTextEdit")->toPlainText(),
                  verwacht.join(QLatin1Char('\n')));
@@ -205,7 +205,7 @@ class SimulatieVensterTest : public TVensterTest {
         QCOMPARE(f.GekozenStap(), std::int64_t{6});
         const std::int32_t vijf[MaxInputs] = {5, 0, 0, 0, 0};
         verwacht.clear();
-        for (const std::string& r : UitlegRapport(model, LegUit(model, vijf)))
+        for (const std::string& r : UitlegRapport(model, LegUit(model, Evalueer(model, vijf))))
             verwacht << NaarQString(r);
         QCOMPARE(Element<QPlainTextEdit>(&f, "UitlegTextEdit")->toPlainText(),
                  verwacht.join(QLatin1Char('\n')));

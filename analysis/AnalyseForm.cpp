@@ -22,7 +22,7 @@
 #include "analysis/AnalyseEditor.h"
 #include "analysis/Doorsnede.h"
 #include "analysis/Rapport.h"
-#include "analysis/Uitleg.h"
+#include "inference/Uitleg.h"
 #include "inference/Evaluatie.h"
 #include "model/Tekenset.h"
 #include "platform/Tekens.h"

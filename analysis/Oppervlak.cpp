@@ -25,41 +25,42 @@ std::vector<std::int32_t> Rasterwaarden(std::int32_t min, std::int32_t max, int 
     return uit;
 }
 
-TOppervlak BerekenOppervlak(const TFuzzyModel& model, int rijX, int rijY,
-                            const std::int32_t (&waarden)[MaxInputs], int stappen) {
+TOppervlak BerekenRaster(const TFuzzyModel& model, int rijX, int rijY,
+                         const std::int32_t (&waarden)[MaxInputs], const TAsWaarden& as) {
     TOppervlak o;
-    const TVoorbereid voorbereid(model);
-    const int rijen = voorbereid.AantalRijen();
+    const TVoorbereid motor(model);
+    const int rijen = motor.AantalRijen();
     if (rijX < 0 || rijX >= rijen || rijY >= rijen || rijY == rijX) return o;
     o.RijX = rijX;
     o.RijY = rijY < 0 ? -1 : rijY;
-    const TVariabele& vx = model.VariabeleLijst[voorbereid.RijVariabele(rijX)];
-    o.XWaarden = Rasterwaarden(vx.Min, vx.Max, stappen);
-    if (o.RijY >= 0) {
-        const TVariabele& vy = model.VariabeleLijst[voorbereid.RijVariabele(o.RijY)];
-        o.YWaarden = Rasterwaarden(vy.Min, vy.Max, stappen);
-    } else {
-        o.YWaarden = {0};
-    }
-    const std::size_t nx = o.XWaarden.size();
-    const std::size_t totaal = nx * o.YWaarden.size();
+    o.XWaarden = as(model.VariabeleLijst[motor.RijVariabele(rijX)], rijX);
+    o.YWaarden = {0};
+    if (o.RijY >= 0) o.YWaarden = as(model.VariabeleLijst[motor.RijVariabele(o.RijY)], o.RijY);
+    const std::size_t nx = o.XWaarden.size(), totaal = nx * o.YWaarden.size();
     o.Uitkomst.resize(totaal);
     o.Gevuurd.resize(totaal);
-    // The grid in blocks of rows for the prepared evaluator: the same bits as one by one.
+    // Whole blocks of grid points at once: the prepared evaluator's bits are the engine's.
     auto blok = std::make_unique<TBlok>();
+    for (int k = 0; k < rijen; ++k)
+        std::fill(blok->Waarde[k], blok->Waarde[k] + BlokRijen, waarden[k]);
     for (std::size_t begin = 0; begin < totaal; begin += BlokRijen) {
         const int aantal = static_cast<int>(std::min<std::size_t>(BlokRijen, totaal - begin));
         for (int i = 0; i < aantal; ++i) {
-            const std::size_t punt = begin + static_cast<std::size_t>(i);
-            for (int k = 0; k < rijen; ++k) blok->Waarde[k][i] = waarden[k];
-            blok->Waarde[rijX][i] = o.XWaarden[punt % nx];
-            if (o.RijY >= 0) blok->Waarde[o.RijY][i] = o.YWaarden[punt / nx];
+            const std::size_t p = begin + static_cast<std::size_t>(i);
+            blok->Waarde[rijX][i] = o.XWaarden[p % nx];
+            if (o.RijY >= 0) blok->Waarde[o.RijY][i] = o.YWaarden[p / nx];
         }
-        voorbereid.EvalueerBlok(*blok, aantal);
-        for (int i = 0; i < aantal; ++i) {
-            o.Uitkomst[begin + static_cast<std::size_t>(i)] = blok->Uitkomst[i];
-            o.Gevuurd[begin + static_cast<std::size_t>(i)] = blok->Gevuurd[i] ? 1 : 0;
-        }
+        motor.EvalueerBlok(*blok, aantal);
+        std::copy(blok->Uitkomst, blok->Uitkomst + aantal, o.Uitkomst.begin() + begin);
+        std::transform(blok->Gevuurd, blok->Gevuurd + aantal, o.Gevuurd.begin() + begin,
+                       [](bool g) { return static_cast<std::uint8_t>(g ? 1 : 0); });
     }
     return o;
+}
+
+TOppervlak BerekenOppervlak(const TFuzzyModel& model, int rijX, int rijY,
+                            const std::int32_t (&waarden)[MaxInputs], int stappen) {
+    return BerekenRaster(model, rijX, rijY, waarden, [stappen](const TVariabele& v, int) {
+        return Rasterwaarden(v.Min, v.Max, stappen);
+    });
 }

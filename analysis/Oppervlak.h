@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/Model.h"
@@ -24,3 +25,9 @@ struct TOppervlak {
 // waarden: per bound row the value of an input that is not on an axis. rijY -1 for one axis.
 TOppervlak BerekenOppervlak(const TFuzzyModel& model, int rijX, int rijY,
                             const std::int32_t (&waarden)[MaxInputs], int stappen);
+
+// The values along one axis, for the variable of bound row `rij`.
+using TAsWaarden = std::function<std::vector<std::int32_t>(const TVariabele& variabele, int rij)>;
+// The outcome at every point of the grid the axes give, the inputs off the axes at waarden.
+TOppervlak BerekenRaster(const TFuzzyModel& model, int rijX, int rijY,
+                         const std::int32_t (&waarden)[MaxInputs], const TAsWaarden& as);

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "inference/Evaluatie.h"
+#include "model/Model.h"
 #include "model/Bestand.h"
 #include "model/Tekenset.h"
 

@@ -205,8 +205,7 @@ std::uint64_t Breedte(const TInterval& iv) {
 
 std::vector<TInterval> NietNulDeel(const TFuzzyModel& model, int variabele, int label) {
     std::vector<TInterval> uit;
-    if (!IsLabel(model, variabele, label))
-        return uit;
+    if (!IsLabel(model, variabele, label)) return uit;
     const TVariabele& v = model.VariabeleLijst[variabele];
     if (IsLeeg(v)) return uit;
     const TFuzzyLabel& l = v.Labels[label];
@@ -381,8 +380,7 @@ std::vector<TLabelVerwijzing> OngebruikteLabels(const TFuzzyModel& model) {
         const TRegel& regel = model.RegelLijst[r];
         for (int i = 0; i < AantalTermen(regel); ++i) {
             const TRegelTerm& t = regel.Termen[i];
-            if (IsLabel(model, t.Variabele, t.Label))
-                gebruikt[t.Variabele][t.Label] = true;
+            if (IsLabel(model, t.Variabele, t.Label)) gebruikt[t.Variabele][t.Label] = true;
         }
     }
     std::vector<TLabelVerwijzing> uit;

@@ -26,7 +26,9 @@ void OefenEvaluatie(const TFuzzyModel& m) {
         for (int k = 0; k < rijen; ++k) {
             const TVariabele& v = m.VariabeleLijst[binding.InputRijen[k].Variabele];
             const std::int64_t midden = (std::int64_t{v.Min} + v.Max) / 2;
-            waarden[k] = stand == 0 ? v.Min : stand == 1 ? v.Max : static_cast<std::int32_t>(midden);
+            waarden[k] = stand == 0   ? v.Min
+                         : stand == 1 ? v.Max
+                                      : static_cast<std::int32_t>(midden);
         }
         (void)Evalueer(m, waarden);
     }

@@ -21,7 +21,8 @@ std::string RegelUitlegTekst(const TFuzzyModel& model, const TRegelUitleg& ru) {
     std::string tekst = "Regel " + std::to_string(ru.Regel + 1) + " :";
     for (int i = 0; i < ru.AantalVoorwaarden; ++i) {
         tekst += i == 0 ? " ALS " : " EN ";
-        tekst += TermTekst(model, regel.Termen[i]) + " (" + std::to_string(ru.Voorwaarden[i].Graad) +
+        tekst += TermTekst(model, regel.Termen[i]) + " (" +
+                 std::to_string(ru.Voorwaarden[i].Graad) +
                  (ru.Voorwaarden[i].Bekend ? ")" : ", onbekend)");
     }
     if (n > 0)

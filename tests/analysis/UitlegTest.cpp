@@ -9,8 +9,8 @@
 #include "Willekeurig.h"
 #include "analysis/Oppervlak.h"
 #include "analysis/Rapport.h"
-#include "inference/Uitleg.h"
 #include "inference/Evaluatie.h"
+#include "inference/Uitleg.h"
 #include "model/Bestand.h"
 
 namespace {

@@ -462,8 +462,7 @@ class InferentieVensterTest : public TVensterTest {
         v.Evalueer();
         QCOMPARE(maxima, QStringLiteral("75"));
         QVERIFY(v.Uitkomst()->text() != maxima);
-        QCOMPARE(v.Uitkomst()->text(),
-                 QString::number(Motor(v.model, {0, 0}).Uitkomst));
+        QCOMPARE(v.Uitkomst()->text(), QString::number(Motor(v.model, {0, 0}).Uitkomst));
     }
 
     void totaleGrafiekToontAlleenDezeEvaluatie_data() {
@@ -583,8 +582,7 @@ class InferentieVensterTest : public TVensterTest {
                  QStringLiteral("Bijdrage van regel 1 aan outputvariabele Klep"));
         QCOMPARE(v.ZichtbareSeries(), QStringList{"Series4"});
         QCOMPARE(v.Label("OutputLabel")->text(), QStringLiteral("Uitkomst van variabele  :"));
-        QCOMPARE(v.Uitkomst()->text(),
-                 QString::number(Motor(v.model, {0, 0}).Uitkomst));
+        QCOMPARE(v.Uitkomst()->text(), QString::number(Motor(v.model, {0, 0}).Uitkomst));
     }
 
     void bijschriftenPassen() {

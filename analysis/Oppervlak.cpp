@@ -25,42 +25,58 @@ std::vector<std::int32_t> Rasterwaarden(std::int32_t min, std::int32_t max, int 
     return uit;
 }
 
-TOppervlak BerekenRaster(const TFuzzyModel& model, int rijX, int rijY,
-                         const std::int32_t (&waarden)[MaxInputs], const TAsWaarden& as) {
-    TOppervlak o;
-    const TVoorbereid motor(model);
-    const int rijen = motor.AantalRijen();
-    if (rijX < 0 || rijX >= rijen || rijY >= rijen || rijY == rijX) return o;
-    o.RijX = rijX;
-    o.RijY = rijY < 0 ? -1 : rijY;
-    o.XWaarden = as(model.VariabeleLijst[motor.RijVariabele(rijX)], rijX);
-    o.YWaarden = {0};
-    if (o.RijY >= 0) o.YWaarden = as(model.VariabeleLijst[motor.RijVariabele(o.RijY)], o.RijY);
-    const std::size_t nx = o.XWaarden.size(), totaal = nx * o.YWaarden.size();
-    o.Uitkomst.resize(totaal);
-    o.Gevuurd.resize(totaal);
-    // Whole blocks of grid points at once: the prepared evaluator's bits are the engine's.
+void LoopOverRaster(const TFuzzyModel& model, int rijX, int rijY,
+                    const std::int32_t (&waarden)[MaxInputs],
+                    const std::vector<std::int32_t>& xWaarden,
+                    const std::vector<std::int32_t>& yWaarden, const TRasterPunt& punt) {
+    const TVoorbereid voorbereid(model);
+    const int rijen = voorbereid.AantalRijen();
+    if (rijX < 0 || rijX >= rijen || rijY >= rijen || rijY == rijX) return;
+    const std::size_t nx = xWaarden.size(), ny = yWaarden.size();
+    if (ny == 0) return;
     auto blok = std::make_unique<TBlok>();
-    for (int k = 0; k < rijen; ++k)
-        std::fill(blok->Waarde[k], blok->Waarde[k] + BlokRijen, waarden[k]);
-    for (std::size_t begin = 0; begin < totaal; begin += BlokRijen) {
-        const int aantal = static_cast<int>(std::min<std::size_t>(BlokRijen, totaal - begin));
-        for (int i = 0; i < aantal; ++i) {
-            const std::size_t p = begin + static_cast<std::size_t>(i);
-            blok->Waarde[rijX][i] = o.XWaarden[p % nx];
-            if (o.RijY >= 0) blok->Waarde[o.RijY][i] = o.YWaarden[p / nx];
+    std::size_t bx[BlokRijen], by[BlokRijen];
+    for (std::size_t x = 0, y = 0; x < nx;) {
+        int aantal = 0;
+        for (; aantal < BlokRijen && x < nx; ++aantal) {
+            for (int k = 0; k < rijen; ++k) blok->Waarde[k][aantal] = waarden[k];
+            blok->Waarde[rijX][aantal] = xWaarden[x];
+            if (rijY >= 0) blok->Waarde[rijY][aantal] = yWaarden[y];
+            bx[aantal] = x;
+            by[aantal] = y;
+            if (++y == ny) {
+                y = 0;
+                ++x;
+            }
         }
-        motor.EvalueerBlok(*blok, aantal);
-        std::copy(blok->Uitkomst, blok->Uitkomst + aantal, o.Uitkomst.begin() + begin);
-        std::transform(blok->Gevuurd, blok->Gevuurd + aantal, o.Gevuurd.begin() + begin,
-                       [](bool g) { return static_cast<std::uint8_t>(g ? 1 : 0); });
+        // The same bits as one by one.
+        voorbereid.EvalueerBlok(*blok, aantal);
+        for (int i = 0; i < aantal; ++i) punt(bx[i], by[i], blok->Uitkomst[i], blok->Gevuurd[i]);
     }
-    return o;
 }
 
 TOppervlak BerekenOppervlak(const TFuzzyModel& model, int rijX, int rijY,
                             const std::int32_t (&waarden)[MaxInputs], int stappen) {
-    return BerekenRaster(model, rijX, rijY, waarden, [stappen](const TVariabele& v, int) {
-        return Rasterwaarden(v.Min, v.Max, stappen);
-    });
+    TOppervlak o;
+    const TVoorbereid voorbereid(model);
+    const int rijen = voorbereid.AantalRijen();
+    if (rijX < 0 || rijX >= rijen || rijY >= rijen || rijY == rijX) return o;
+    o.RijX = rijX;
+    o.RijY = rijY < 0 ? -1 : rijY;
+    const TVariabele& vx = model.VariabeleLijst[voorbereid.RijVariabele(rijX)];
+    o.XWaarden = Rasterwaarden(vx.Min, vx.Max, stappen);
+    o.YWaarden = {0};
+    if (o.RijY >= 0) {
+        const TVariabele& vy = model.VariabeleLijst[voorbereid.RijVariabele(o.RijY)];
+        o.YWaarden = Rasterwaarden(vy.Min, vy.Max, stappen);
+    }
+    const std::size_t nx = o.XWaarden.size();
+    o.Uitkomst.resize(nx * o.YWaarden.size());
+    o.Gevuurd.resize(nx * o.YWaarden.size());
+    LoopOverRaster(model, o.RijX, o.RijY, waarden, o.XWaarden, o.YWaarden,
+                   [&](std::size_t x, std::size_t y, std::int32_t uitkomst, bool gevuurd) {
+                       o.Uitkomst[y * nx + x] = uitkomst;
+                       o.Gevuurd[y * nx + x] = gevuurd ? 1 : 0;
+                   });
+    return o;
 }

@@ -11,8 +11,6 @@ namespace {
 
 using i64 = std::int64_t;
 
-int Begrensd(int waarde, int max) { return waarde < 0 ? 0 : waarde > max ? max : waarde; }
-
 // The rows as the inference binds them, and per variable the row whose degrees a condition on it
 // reads (of two rows on one variable the last, as the engine does).
 struct TBinding {
@@ -37,12 +35,8 @@ bool IsInput(const TBinding& b, int variabele) {
     return variabele >= 0 && variabele < MaxVariabelen && b.RijVan[variabele] >= 0;
 }
 
-bool LabelBestaat(const TFuzzyModel& model, int variabele, int label) {
-    return label >= 0 && label < Begrensd(model.VariabeleLijst[variabele].AantalLabels, MaxLabels);
-}
-
 int AantalVoorwaarden(const TRegel& regel) {
-    const int n = Begrensd(regel.AantalTermen, MaxTermen);
+    const int n = AantalTermen(regel);
     return n > 0 ? n - 1 : 0;
 }
 
@@ -59,7 +53,7 @@ struct TSegmenten {
 
 TSegmenten Segmenteer(const TFuzzyModel& model, int variabele) {
     const TVariabele& v = model.VariabeleLijst[variabele];
-    const int labels = Begrensd(v.AantalLabels, MaxLabels);
+    const int labels = AantalLabels(v);
     std::vector<std::vector<TInterval>> delen(static_cast<std::size_t>(labels));
     std::vector<i64> begin{v.Min};
     for (int j = 0; j < labels; ++j) {
@@ -112,7 +106,7 @@ TCellen Cellen(const TFuzzyModel& model, const TBinding& b) {
         seg[k] = Segmenteer(model, b.RijVariabele[k]);
         c.Deel[k] = seg[k].Deel;
     }
-    const int regels = Begrensd(model.AantalRegels, MaxRegels);
+    const int regels = AantalRegels(model);
     for (int r = 0; r < regels; ++r) {
         const TRegel& regel = model.RegelLijst[r];
         bool levend = HeeftConclusie(model, regel);
@@ -121,7 +115,7 @@ TCellen Cellen(const TFuzzyModel& model, const TBinding& b) {
                 c.Deel[k].size() >= 32 ? ~0u : (1u << c.Deel[k].size()) - 1u;  // all segments
         for (int i = 0; i < AantalVoorwaarden(regel) && levend; ++i) {
             const TRegelTerm& t = regel.Termen[i];
-            if (!IsInput(b, t.Variabele) || !LabelBestaat(model, t.Variabele, t.Label)) {
+            if (!IsInput(b, t.Variabele) || !IsLabel(model, t.Variabele, t.Label)) {
                 levend = false;
                 break;
             }
@@ -211,9 +205,7 @@ std::uint64_t Breedte(const TInterval& iv) {
 
 std::vector<TInterval> NietNulDeel(const TFuzzyModel& model, int variabele, int label) {
     std::vector<TInterval> uit;
-    if (variabele < 0 || variabele >= Begrensd(model.AantalVariabelen, MaxVariabelen) ||
-        !LabelBestaat(model, variabele, label))
-        return uit;
+    if (!IsLabel(model, variabele, label)) return uit;
     const TVariabele& v = model.VariabeleLijst[variabele];
     if (IsLeeg(v)) return uit;
     const TFuzzyLabel& l = v.Labels[label];
@@ -309,7 +301,7 @@ bool OnmogelijkeVoorwaarde(const TFuzzyModel& model, const TBinding& b, const TR
         n.Term = i;
         if (!IsInput(b, t.Variabele))
             n.Reden = TNooitReden::GeenInput;
-        else if (!LabelBestaat(model, t.Variabele, t.Label))
+        else if (!IsLabel(model, t.Variabele, t.Label))
             n.Reden = TNooitReden::OnbekendLabel;
         else if (NietNulDeel(model, t.Variabele, t.Label).empty())
             n.Reden = TNooitReden::LabelNooitBovenNul;
@@ -358,7 +350,7 @@ std::vector<TNooitVurendeRegel> NooitVurendeRegels(const TFuzzyModel& model, con
     std::vector<TNooitVurendeRegel> uit;
     const int leegRij = EersteLegeRij(model, b);
     const TCellen c = Cellen(model, b);
-    for (int r = 0; r < Begrensd(model.AantalRegels, MaxRegels); ++r) {
+    for (int r = 0; r < AantalRegels(model); ++r) {
         const TRegel& regel = model.RegelLijst[r];
         TNooitVurendeRegel n{r, TNooitReden::Overig};
         if (!HeeftConclusie(model, regel))
@@ -376,35 +368,33 @@ std::vector<TNooitVurendeRegel> NooitVurendeRegels(const TFuzzyModel& model, con
 
 std::vector<TLabelVerwijzing> LabelsNooitBovenNul(const TFuzzyModel& model) {
     std::vector<TLabelVerwijzing> uit;
-    for (int v = 0; v < Begrensd(model.AantalVariabelen, MaxVariabelen); ++v)
-        for (int j = 0; j < Begrensd(model.VariabeleLijst[v].AantalLabels, MaxLabels); ++j)
+    for (int v = 0; v < AantalVariabelen(model); ++v)
+        for (int j = 0; j < AantalLabels(model.VariabeleLijst[v]); ++j)
             if (NietNulDeel(model, v, j).empty()) uit.push_back({v, j});
     return uit;
 }
 
 std::vector<TLabelVerwijzing> OngebruikteLabels(const TFuzzyModel& model) {
-    const int variabelen = Begrensd(model.AantalVariabelen, MaxVariabelen);
+    const int variabelen = AantalVariabelen(model);
     bool gebruikt[MaxVariabelen][MaxLabels] = {};
-    for (int r = 0; r < Begrensd(model.AantalRegels, MaxRegels); ++r) {
+    for (int r = 0; r < AantalRegels(model); ++r) {
         const TRegel& regel = model.RegelLijst[r];
-        for (int i = 0; i < Begrensd(regel.AantalTermen, MaxTermen); ++i) {
+        for (int i = 0; i < AantalTermen(regel); ++i) {
             const TRegelTerm& t = regel.Termen[i];
-            if (t.Variabele >= 0 && t.Variabele < variabelen &&
-                LabelBestaat(model, t.Variabele, t.Label))
-                gebruikt[t.Variabele][t.Label] = true;
+            if (IsLabel(model, t.Variabele, t.Label)) gebruikt[t.Variabele][t.Label] = true;
         }
     }
     std::vector<TLabelVerwijzing> uit;
     for (int v = 0; v < variabelen; ++v)
-        for (int j = 0; j < Begrensd(model.VariabeleLijst[v].AantalLabels, MaxLabels); ++j)
+        for (int j = 0; j < AantalLabels(model.VariabeleLijst[v]); ++j)
             if (!gebruikt[v][j]) uit.push_back({v, j});
     return uit;
 }
 
 std::vector<int> OngebruikteInputs(const TFuzzyModel& model, const TBinding& b) {
-    const int variabelen = Begrensd(model.AantalVariabelen, MaxVariabelen);
+    const int variabelen = AantalVariabelen(model);
     bool inVoorwaarde[MaxVariabelen] = {};
-    for (int r = 0; r < Begrensd(model.AantalRegels, MaxRegels); ++r) {
+    for (int r = 0; r < AantalRegels(model); ++r) {
         const TRegel& regel = model.RegelLijst[r];
         for (int i = 0; i < AantalVoorwaarden(regel); ++i) {
             const int v = regel.Termen[i].Variabele;
@@ -420,7 +410,7 @@ std::vector<int> OngebruikteInputs(const TFuzzyModel& model, const TBinding& b) 
 // Pairs of rules with the same set of conditions: the same conclusion makes them double, another
 // makes them contradict each other.
 void GelijkeVoorwaarden(const TFuzzyModel& model, TBevindingen& f) {
-    const int regels = Begrensd(model.AantalRegels, MaxRegels);
+    const int regels = AantalRegels(model);
     // Conditions as a set: order and repeats change no minimum.
     std::vector<std::pair<int, int>> voorwaarden[MaxRegels];
     for (int r = 0; r < regels; ++r) {
@@ -438,8 +428,8 @@ void GelijkeVoorwaarden(const TFuzzyModel& model, TBevindingen& f) {
             if (!HeeftConclusie(model, x) || !HeeftConclusie(model, y) ||
                 voorwaarden[r] != voorwaarden[s])
                 continue;
-            const TRegelTerm& cx = x.Termen[Begrensd(x.AantalTermen, MaxTermen) - 1];
-            const TRegelTerm& cy = y.Termen[Begrensd(y.AantalTermen, MaxTermen) - 1];
+            const TRegelTerm& cx = *Conclusie(x);
+            const TRegelTerm& cy = *Conclusie(y);
             if (cx.Variabele == cy.Variabele && cx.Label == cy.Label)
                 f.DubbeleRegels.push_back({r, s});
             else
@@ -467,11 +457,11 @@ TBevindingen BerekenBevindingen(const TFuzzyModel& model) {
 }
 
 int SterksteLabel(const TFuzzyModel& model, int variabele, std::int32_t waarde) {
-    if (variabele < 0 || variabele >= Begrensd(model.AantalVariabelen, MaxVariabelen)) return -1;
+    if (!IsVariabele(model, variabele)) return -1;
     int beste = -1;
     std::int32_t hoogste = 0;
     i64 afstand = 0;
-    for (int j = 0; j < Begrensd(model.VariabeleLijst[variabele].AantalLabels, MaxLabels); ++j) {
+    for (int j = 0; j < AantalLabels(model.VariabeleLijst[variabele]); ++j) {
         const std::int32_t graad = Lidmaatschapsgraad(model, variabele, j, waarde);
         if (graad > hoogste) {
             hoogste = graad;
@@ -499,7 +489,7 @@ TGatOorzaak OorzaakVan(const TFuzzyModel& model, const TGaten& gaten, const TGat
         const TInterval& bereik = gat.Bereik[k];
         bool ergens = false, hier = false;
         i64 onder = 0, boven = 0;
-        for (int j = 0; j < Begrensd(var.AantalLabels, MaxLabels); ++j) {
+        for (int j = 0; j < AantalLabels(var); ++j) {
             const std::vector<TInterval> delen = NietNulDeel(model, v, j);
             ergens = ergens || !delen.empty();
             hier = hier || Raakt(delen, bereik);

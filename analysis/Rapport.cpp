@@ -3,32 +3,26 @@
 #include <charconv>
 #include <cstring>
 
+#include "inference/Verslag.h"
 #include "model/Decimaal.h"
+#include "rules/RegelTekst.h"
 
 namespace {
 
 std::string Naam(const TNaam& naam) { return std::string(NaamTekst(naam)); }
 
-int Begrensd(int waarde, int max) { return waarde < 0 ? 0 : waarde > max ? max : waarde; }
-
 std::string VariabeleNaam(const TFuzzyModel& model, int v) {
-    if (v < 0 || v >= Begrensd(model.AantalVariabelen, MaxVariabelen)) return "?";
-    return Naam(model.VariabeleLijst[v].Naam);
+    return IsVariabele(model, v) ? Naam(model.VariabeleLijst[v].Naam) : "?";
 }
 
 std::string LabelNaam(const TFuzzyModel& model, int v, int j) {
-    if (v < 0 || v >= Begrensd(model.AantalVariabelen, MaxVariabelen) || j < 0 ||
-        j >= Begrensd(model.VariabeleLijst[v].AantalLabels, MaxLabels))
-        return "?";
-    return Naam(model.VariabeleLijst[v].Labels[j].Naam);
+    return IsLabel(model, v, j) ? Naam(model.VariabeleLijst[v].Labels[j].Naam) : "?";
 }
+
+std::string Term(const TFuzzyModel& model, const TRegelTerm& t) { return TermTekst(model, t); }
 
 std::string Term(const TFuzzyModel& model, int v, int j) {
-    return VariabeleNaam(model, v) + " IS " + LabelNaam(model, v, j);
-}
-
-std::string Term(const TFuzzyModel& model, const TRegelTerm& t) {
-    return Term(model, t.Variabele, t.Label);
+    return Term(model, TRegelTerm{v, j, KoppelGeen});
 }
 
 // Four decimals at most: the JSON keeps every bit.
@@ -99,7 +93,7 @@ std::string RedenTekst(const TFuzzyModel& model, const TNooitVurendeRegel& n) {
             return "er is geen geldige conclusie";
         case TNooitReden::GeenInput: {
             const int v = RegelTerm(model, n.Regel, n.Term).Variabele;
-            if (v < 0 || v >= Begrensd(model.AantalVariabelen, MaxVariabelen))
+            if (!IsVariabele(model, v))
                 return voorwaarde(n.Term) + " noemt geen bestaande variabele";
             return voorwaarde(n.Term) + " gaat over " + VariabeleNaam(model, v) +
                    ", en dat is geen inputvariabele";
@@ -276,32 +270,6 @@ std::vector<std::string> AnalyseRapport(const TFuzzyModel& model, const TAnalyse
     return regels;
 }
 
-std::string RegelUitlegTekst(const TFuzzyModel& model, const TRegelUitleg& ru) {
-    const TRegel& regel = model.RegelLijst[ru.Regel];
-    const int n = Begrensd(regel.AantalTermen, MaxTermen);
-    std::string tekst = "Regel " + std::to_string(ru.Regel + 1) + " :";
-    for (int i = 0; i < ru.AantalVoorwaarden; ++i) {
-        tekst += i == 0 ? " ALS " : " EN ";
-        tekst += Term(model, regel.Termen[i]) + " (" + std::to_string(ru.Voorwaarden[i].Graad) +
-                 (ru.Voorwaarden[i].Bekend ? ")" : ", onbekend)");
-    }
-    if (n > 0)
-        tekst += (ru.AantalVoorwaarden > 0 ? " DAN " : " ") + Term(model, regel.Termen[n - 1]);
-    // An em dash is byte 0x97 in Windows-1252.
-    tekst += " \x97 ";
-    if (!ru.HeeftConclusie) return tekst + "vuurt niet: er is geen geldige conclusie";
-    std::string bepalend;
-    for (int i = 0; i < ru.AantalVoorwaarden; ++i)
-        if (ru.Voorwaarden[i].Bepalend)
-            bepalend += (bepalend.empty() ? "" : " en ") + Term(model, regel.Termen[i]);
-    if (!ru.Gevuurd)
-        return tekst + "vuurt niet: " + bepalend +
-               (bepalend.find(" en ") == std::string::npos ? " is 0" : " zijn 0");
-    tekst += "sterkte " + std::to_string(ru.Sterkte);
-    if (ru.AantalVoorwaarden == 0) return tekst + ", zonder voorwaarden";
-    return tekst + ", bepaald door " + bepalend;
-}
-
 std::vector<std::string> UitlegRapport(const TFuzzyModel& model, const TUitleg& u) {
     std::vector<std::string> regels;
     std::string invoer = "Invoer:";
@@ -322,7 +290,7 @@ std::vector<std::string> UitlegRapport(const TFuzzyModel& model, const TUitleg& 
     }
     for (int r = 0; r < u.AantalRegels; ++r) regels.push_back(RegelUitlegTekst(model, u.Regels[r]));
     if (!u.ErIsGevuurd) {
-        regels.push_back("Er heeft geen regel gevuurd");
+        regels.push_back(GeenRegelGevuurdTekst);
         return regels;
     }
     if (u.Zwaartepunt) {
@@ -351,8 +319,7 @@ std::vector<std::string> UitlegRapport(const TFuzzyModel& model, const TUitleg& 
                          Quotient(u.Sommen.Quotient));
     }
     if (u.Output >= 0)
-        regels.push_back("Uitkomst van variabele " + VariabeleNaam(model, u.Output) + " : " +
-                         std::to_string(u.Uitkomst));
+        regels.push_back(UitkomstTekst(model, u.Output) + " " + std::to_string(u.Uitkomst));
     else
         regels.push_back("Uitkomst : " + std::to_string(u.Uitkomst));
     return regels;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analysis/Analyse.h"
-#include "analysis/Uitleg.h"
+#include "inference/Uitleg.h"
 #include "model/Model.h"
 
 // "Temp 18..24, Vocht 80..100, Wind 8..12 (735 combinaties), bijvoorbeeld Temp=20 Vocht=90
@@ -42,9 +42,6 @@ std::vector<TRapportDeel> AnalyseDelen(const TFuzzyModel& model, const TAnalyse&
 // The lines of every group in order, without headings.
 std::vector<std::string> AnalyseRapport(const TFuzzyModel& model, const TAnalyse& analyse);
 
-// "Regel 4 : ALS Temp IS Goed (60) EN Vocht IS Nat (20) DAN Raam IS Half — sterkte 20, bepaald
-// door Vocht IS Nat".
-std::string RegelUitlegTekst(const TFuzzyModel& model, const TRegelUitleg& regel);
 // The whole explanation: the inputs with their degrees, every rule, the method's sums and the
 // outcome.
 std::vector<std::string> UitlegRapport(const TFuzzyModel& model, const TUitleg& uitleg);

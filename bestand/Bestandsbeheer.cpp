@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "inference/Evaluatie.h"
 #include "model/Bestand.h"
+#include "model/Model.h"
 #include "model/Tekenset.h"
 
 namespace {

@@ -91,7 +91,7 @@ double BemonsterdeUitkomst(const TRegelaar& r, TExportFormaat formaat,
             plateau = false;
         }
     }
-    if (r.methode == 1) return oppervlak > 0 ? som / oppervlak : nan;
+    if (r.Zwaartepunt()) return oppervlak > 0 ? som / oppervlak : nan;
     return (kleinste + grootste) / 2;
 }
 
@@ -114,8 +114,6 @@ TAfwijking Afwijking(const TFuzzyModel& model, const TRegelaar& r, TExportFormaa
 
     TFuzzyModel m = model;
     m.DefuzzificatieMethode = r.methode;
-    TInferentieToestand t{};
-    KoppelInputs(m, t);
     std::vector<std::int64_t> teller(n, 0);
     std::vector<std::int32_t> rij(n);
     double som = 0;
@@ -124,17 +122,14 @@ TAfwijking Afwijking(const TFuzzyModel& model, const TRegelaar& r, TExportFormaa
             const TVariabele& v = model.VariabeleLijst[r.inputs[k]];
             rij[k] = static_cast<std::int32_t>(
                 std::min<std::int64_t>(v.Min + teller[k] * stap[k], v.Max));
-            ZetInputWaarde(t, static_cast<int>(k), rij[k]);
         }
-        t.ErIsGevuurd = false;
-        FuzzificeerInputs(m, t);
-        EvalueerRegels(m, t);
+        const TEvaluatie e = Evalueer(m, rij);
         const double anders = BemonsterdeUitkomst(r, formaat, rij);
         ++a.punten;
-        if (t.ErIsGevuurd != !std::isnan(anders)) {
+        if (e.Toestand.ErIsGevuurd != !std::isnan(anders)) {
             ++a.alleenEen;
-        } else if (t.ErIsGevuurd) {
-            const double d = std::fabs(anders - BerekenUitkomst(m, t));
+        } else if (e.Toestand.ErIsGevuurd) {
+            const double d = std::fabs(anders - e.Uitkomst);
             ++a.gevuurd;
             som += d;
             a.grootste = std::max(a.grootste, d);

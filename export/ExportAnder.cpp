@@ -102,7 +102,7 @@ std::string Kop(const TFuzzyModel& model, const TRegelaar& r, TSoort soort,
     for (const std::string& regel : regels) kop += commentaar + " " + regel + "\n";
     const TAfwijking a = Afwijking(model, r, Formaat(soort));
     kop += commentaar + " Op dit project, met " +
-           (r.methode == 1 ? "zwaartepunt" : "gemiddelde van maxima") + ", over " +
+           (r.Zwaartepunt() ? "zwaartepunt" : "gemiddelde van maxima") + ", over " +
            std::to_string(a.punten) + " rijen hele invoerwaarden:\n";
     kop += commentaar + " beide vuren op " + std::to_string(a.gevuurd) +
            " rijen en daar wijkt fuzzylite gemiddeld " + Honderdsten(a.gemiddeld) +
@@ -189,7 +189,7 @@ std::string Fll(const TFuzzyModel& model, const TRegelaar& r) {
     t += "OutputVariable: " + n.variabele[o] +
          "\n  enabled: true\n  range: " + std::to_string(uit.Min) + " " + std::to_string(uit.Max) +
          "\n  lock-range: false\n  aggregation: Maximum\n  defuzzifier: " +
-         (r.methode == 1 ? "Centroid 100" : "MeanOfMaximum 100") +
+         (r.Zwaartepunt() ? "Centroid 100" : "MeanOfMaximum 100") +
          "\n  default: nan\n  lock-previous: false\n";
     for (std::size_t j = 0; j < uit.labels.size(); ++j)
         t += "  term: " + n.label[o][j] + " Trapezoid " + Trapezium(uit.labels[j], " ") + "\n";
@@ -217,7 +217,7 @@ std::string Fis(const TFuzzyModel& model, const TRegelaar& r) {
          "'\nType='mamdani'\nVersion=2.0\nNumInputs=" + std::to_string(r.inputs.size()) +
          "\nNumOutputs=1\nNumRules=" + std::to_string(regels.size()) +
          "\nAndMethod='min'\nOrMethod='max'\nImpMethod='min'\nAggMethod='max'\nDefuzzMethod='" +
-         (r.methode == 1 ? "centroid" : "mom") + "'\n";
+         (r.Zwaartepunt() ? "centroid" : "mom") + "'\n";
     auto variabele = [&](const std::string& kop, int v) {
         const TExportVariabele& var = r.variabelen[static_cast<std::size_t>(v)];
         std::string s = "\n[" + kop + "]\nName='" + n.variabele[static_cast<std::size_t>(v)] +
@@ -268,7 +268,7 @@ std::string Fcl(const TFuzzyModel& model, const TRegelaar& r) {
          std::to_string(uit.Max) + ");\n";
     for (std::size_t j = 0; j < uit.labels.size(); ++j)
         t += "    TERM " + n.label[o][j] + " := " + Punten(uit.labels[j]) + ";\n";
-    t += std::string("    METHOD : ") + (r.methode == 1 ? "COG" : "MM") +
+    t += std::string("    METHOD : ") + (r.Zwaartepunt() ? "COG" : "MM") +
          ";\n    ACCU : MAX;\n    DEFAULT := nan;\nEND_DEFUZZIFY\n\nRULEBLOCK regels\n"
          "    AND : MIN;\n    OR : MAX;\n    ACT : MIN;\n";
     for (const TExportRegel& regel : r.regels) {

@@ -4,12 +4,6 @@
 #include "model/Tekenset.h"
 #include "rules/RegelTekst.h"
 
-namespace {
-
-int Begrensd(int waarde, int max) { return waarde < 0 ? 0 : waarde > max ? max : waarde; }
-
-}  // namespace
-
 bool TRegelaar::KanVuren(const TExportRegel& regel) {
     if (regel.conclusieVariabele < 0) return false;
     for (const TExportConditie& c : regel.condities)
@@ -28,11 +22,11 @@ bool MaakRegelaar(const TFuzzyModel& model, std::string_view project, TRegelaar&
     r.project = std::string(project);
     r.output = output;
     r.methode = model.DefuzzificatieMethode;
-    const int variabelen = Begrensd(model.AantalVariabelen, MaxVariabelen);
+    const int variabelen = AantalVariabelen(model);
     for (int v = 0; v < variabelen; ++v) {
         const TVariabele& var = model.VariabeleLijst[v];
         TExportVariabele ev{Cp1252NaarUtf8(NaamTekst(var.Naam)), var.Min, var.Max, {}};
-        for (int j = 0; j < Begrensd(var.AantalLabels, MaxLabels); ++j) {
+        for (int j = 0; j < AantalLabels(var); ++j) {
             const TFuzzyLabel& l = var.Labels[j];
             ev.labels.push_back({Cp1252NaarUtf8(NaamTekst(l.Naam)), l.A, l.B, l.C, l.D});
         }
@@ -48,16 +42,16 @@ bool MaakRegelaar(const TFuzzyModel& model, std::string_view project, TRegelaar&
         rijVan[toestand.InputRijen[k].Variabele] = k;
     }
 
-    for (int i = 0; i < Begrensd(model.AantalRegels, MaxRegels); ++i) {
+    for (int i = 0; i < AantalRegels(model); ++i) {
         const TRegel& regel = model.RegelLijst[i];
-        const int n = Begrensd(regel.AantalTermen, MaxTermen);
+        const int n = AantalTermen(regel);
         TExportRegel er{i + 1, Cp1252NaarUtf8(RegelTekst(model, i)), {}, -1, -1};
         for (int t = 0; t + 1 < n; ++t) {
             const TRegelTerm& term = regel.Termen[t];
             TExportConditie c{-1, -1};
             if (term.Variabele >= 0 && term.Variabele < MaxVariabelen &&
                 rijVan[term.Variabele] >= 0 && term.Label >= 0 &&
-                term.Label < Begrensd(model.VariabeleLijst[term.Variabele].AantalLabels, MaxLabels))
+                term.Label < AantalLabels(model.VariabeleLijst[term.Variabele]))
                 c = {rijVan[term.Variabele], term.Label};
             er.condities.push_back(c);
         }

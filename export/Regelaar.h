@@ -40,8 +40,11 @@ struct TRegelaar {
     std::vector<int> inputs;                   // the variable of each input, in row order
     int output = -1;                           // the variable the outcome belongs to
     std::vector<TExportRegel> regels;
-    std::int32_t methode =
-        0;  // the project's DefuzzificatieMethode: 1 centre of gravity, else maxima
+    std::int32_t methode = 0;  // the project's DefuzzificatieMethode
+
+    // The method the controller applies: centre of gravity for its code, mean of maxima for any
+    // other, as the engine reads it.
+    bool Zwaartepunt() const { return methode == MethodeZwaartepunt; }
 
     // True when a rule can fire at all: it has a conclusion and every condition has an input.
     static bool KanVuren(const TExportRegel& regel);

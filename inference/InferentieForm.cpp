@@ -13,8 +13,7 @@
 #include <QSignalBlocker>
 #include <QValueAxis>
 
-#include "analysis/Rapport.h"
-#include "analysis/Uitleg.h"
+#include "inference/Uitleg.h"
 #include "inference/Verslag.h"
 #include "platform/Grafiek.h"
 #include "platform/Keuzerondje.h"

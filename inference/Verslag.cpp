@@ -14,3 +14,30 @@ std::string UitkomstTekst(const TFuzzyModel& model, int output) {
     if (output >= 0) tekst.append(NaamTekst(model.VariabeleLijst[output].Naam));
     return tekst + " :";
 }
+
+std::string RegelUitlegTekst(const TFuzzyModel& model, const TRegelUitleg& ru) {
+    const TRegel& regel = model.RegelLijst[ru.Regel];
+    const int n = AantalTermen(regel);
+    std::string tekst = "Regel " + std::to_string(ru.Regel + 1) + " :";
+    for (int i = 0; i < ru.AantalVoorwaarden; ++i) {
+        tekst += i == 0 ? " ALS " : " EN ";
+        tekst += TermTekst(model, regel.Termen[i]) + " (" +
+                 std::to_string(ru.Voorwaarden[i].Graad) +
+                 (ru.Voorwaarden[i].Bekend ? ")" : ", onbekend)");
+    }
+    if (n > 0)
+        tekst += (ru.AantalVoorwaarden > 0 ? " DAN " : " ") + TermTekst(model, regel.Termen[n - 1]);
+    // An em dash is byte 0x97 in Windows-1252.
+    tekst += " \x97 ";
+    if (!ru.HeeftConclusie) return tekst + "vuurt niet: er is geen geldige conclusie";
+    std::string bepalend;
+    for (int i = 0; i < ru.AantalVoorwaarden; ++i)
+        if (ru.Voorwaarden[i].Bepalend)
+            bepalend += (bepalend.empty() ? "" : " en ") + TermTekst(model, regel.Termen[i]);
+    if (!ru.Gevuurd)
+        return tekst + "vuurt niet: " + bepalend +
+               (bepalend.find(" en ") == std::string::npos ? " is 0" : " zijn 0");
+    tekst += "sterkte " + std::to_string(ru.Sterkte);
+    if (ru.AantalVoorwaarden == 0) return tekst + ", zonder voorwaarden";
+    return tekst + ", bepaald door " + bepalend;
+}

@@ -1,5 +1,17 @@
 #include "rules/RegelTekst.h"
 
+std::string TermTekst(const TFuzzyModel& model, const TRegelTerm& term) {
+    if (!IsVariabele(model, term.Variabele)) return "? IS ?";
+    const TVariabele& v = model.VariabeleLijst[term.Variabele];
+    std::string tekst(NaamTekst(v.Naam));
+    tekst += " IS ";
+    if (IsLabel(model, term.Variabele, term.Label))
+        tekst.append(NaamTekst(v.Labels[term.Label].Naam));
+    else
+        tekst += '?';
+    return tekst;
+}
+
 std::string RegelTekst(const TFuzzyModel& model, int r) {
     std::string tekst;
     if (r < 0 || r >= MaxRegels) return tekst;
@@ -8,17 +20,7 @@ std::string RegelTekst(const TFuzzyModel& model, int r) {
     for (int t = 0; t < aantal; ++t) {
         const TRegelTerm& term = regel.Termen[t];
         if (t == 0) tekst = "ALS ";
-        if (IsVariabele(model, term.Variabele)) {
-            const TVariabele& v = model.VariabeleLijst[term.Variabele];
-            tekst.append(NaamTekst(v.Naam));
-            tekst += " IS ";
-            if (IsLabel(model, term.Variabele, term.Label))
-                tekst.append(NaamTekst(v.Labels[term.Label].Naam));
-            else
-                tekst += '?';
-        } else {
-            tekst += "? IS ?";
-        }
+        tekst += TermTekst(model, term);
         if (term.Koppel == KoppelEN)
             tekst += " EN ";
         else if (term.Koppel == KoppelDAN)

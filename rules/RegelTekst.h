@@ -8,3 +8,5 @@
 
 // Rule r (0-based). A variable or label index outside the model renders as "?".
 std::string RegelTekst(const TFuzzyModel& model, int r);
+// One term: "Temp IS Warm", "Temp IS ?", "? IS ?".
+std::string TermTekst(const TFuzzyModel& model, const TRegelTerm& term);

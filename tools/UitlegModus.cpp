@@ -3,7 +3,8 @@
 #include <string>
 
 #include "analysis/Rapport.h"
-#include "analysis/Uitleg.h"
+#include "inference/Uitleg.h"
+#include "inference/Verslag.h"
 #include "model/Tekenset.h"
 #include "tools/Json.h"
 

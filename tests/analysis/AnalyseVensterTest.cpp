@@ -27,10 +27,10 @@
 #include "analysis/AnalyseEditor.h"
 #include "analysis/AnalyseForm.h"
 #include "analysis/Rapport.h"
-#include "analysis/Uitleg.h"
 #include "app/BasisForm.h"
 #include "bestand/Bestandsbeheer.h"
 #include "inference/Evaluatie.h"
+#include "inference/Uitleg.h"
 #include "model/Bestand.h"
 #include "platform/Tekens.h"
 #include "platform/Vensterbouw.h"
@@ -82,13 +82,10 @@ TFuzzyModel MetBevindingen() {
 // The engine's outcome at a point, with a method; nullopt where no rule fires.
 std::optional<int> Motor(TFuzzyModel m, const QList<int>& waarden, int methode) {
     m.DefuzzificatieMethode = methode;
-    TInferentieToestand t{};
-    KoppelInputs(m, t);
-    for (int k = 0; k < waarden.size(); ++k) ZetInputWaarde(t, k, waarden[k]);
-    FuzzificeerInputs(m, t);
-    EvalueerRegels(m, t);
-    if (!t.ErIsGevuurd) return std::nullopt;
-    return BerekenUitkomst(m, t);
+    const std::vector<std::int32_t> rij(waarden.begin(), waarden.end());
+    const TEvaluatie e = Evalueer(m, rij);
+    if (!e.Toestand.ErIsGevuurd) return std::nullopt;
+    return e.Uitkomst;
 }
 
 QPoint Pixel(QPointF p) { return QPoint(qFloor(p.x()), qFloor(p.y())); }

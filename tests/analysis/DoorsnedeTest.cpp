@@ -78,15 +78,14 @@ TEST(Doorsnede, ElkeCelIsDeUitkomstVanDeMotor) {
         ASSERT_EQ(o.Uitkomst.size(), o.XWaarden.size() * o.YWaarden.size());
         for (std::size_t j = 0; j < o.YWaarden.size(); ++j)
             for (std::size_t i = 0; i < o.XWaarden.size(); ++i) {
-                for (int k = 0; k < rijen; ++k) ZetInputWaarde(t, k, punt[k]);
-                ZetInputWaarde(t, rijX, o.XWaarden[i]);
-                if (rijY >= 0) ZetInputWaarde(t, rijY, o.YWaarden[j]);
-                t.ErIsGevuurd = false;
-                FuzzificeerInputs(m, t);
-                EvalueerRegels(m, t);
+                std::int32_t cel[MaxInputs];
+                std::copy(punt, punt + MaxInputs, cel);
+                cel[rijX] = o.XWaarden[i];
+                if (rijY >= 0) cel[rijY] = o.YWaarden[j];
+                const TEvaluatie e = Evalueer(m, cel);
                 const std::size_t c = j * o.XWaarden.size() + i;
-                ASSERT_EQ(o.Gevuurd[c] != 0, t.ErIsGevuurd);
-                if (t.ErIsGevuurd) ASSERT_EQ(o.Uitkomst[c], BerekenUitkomst(m, t));
+                ASSERT_EQ(o.Gevuurd[c] != 0, e.Toestand.ErIsGevuurd);
+                if (e.Toestand.ErIsGevuurd) ASSERT_EQ(o.Uitkomst[c], e.Uitkomst);
                 ++cellen;
             }
     }

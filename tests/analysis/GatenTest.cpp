@@ -16,16 +16,13 @@ namespace {
 
 struct TMotor {
     const TFuzzyModel& model;
-    TInferentieToestand toestand{};
+    TInferentieToestand toestand{};  // the rows as bound
     int rijen;
     explicit TMotor(const TFuzzyModel& m) : model(m) { rijen = KoppelInputs(model, toestand); }
-    bool Vuurt(const std::int64_t* punt) {
-        for (int k = 0; k < rijen; ++k)
-            ZetInputWaarde(toestand, k, static_cast<std::int32_t>(punt[k]));
-        toestand.ErIsGevuurd = false;
-        FuzzificeerInputs(model, toestand);
-        EvalueerRegels(model, toestand);
-        return toestand.ErIsGevuurd;
+    bool Vuurt(const std::int64_t* punt) const {
+        std::int32_t waarden[MaxInputs];
+        for (int k = 0; k < MaxInputs; ++k) waarden[k] = static_cast<std::int32_t>(punt[k]);
+        return Evalueer(model, waarden).Toestand.ErIsGevuurd;
     }
 };
 

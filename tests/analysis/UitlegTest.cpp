@@ -1,14 +1,15 @@
 // The explanation against the engine: its numbers rebuild BerekenUitkomst to the bit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "analysis/Oppervlak.h"
 #include "analysis/Rapport.h"
-#include "analysis/Uitleg.h"
 #include "inference/Evaluatie.h"
+#include "inference/Uitleg.h"
 #include "model/Bestand.h"
 #include "support/Willekeurig.h"
 
@@ -123,15 +124,14 @@ TEST(Oppervlak, IsDeUitkomstVanDeMotorInElkRasterpunt) {
         ASSERT_EQ(o.Uitkomst.size(), o.XWaarden.size() * o.YWaarden.size());
         for (std::size_t y = 0; y < o.YWaarden.size(); ++y)
             for (std::size_t x = 0; x < o.XWaarden.size(); ++x) {
-                for (int k = 0; k < rijen; ++k) ZetInputWaarde(t, k, waarden[k]);
-                ZetInputWaarde(t, rijX, o.XWaarden[x]);
-                if (rijY >= 0) ZetInputWaarde(t, rijY, o.YWaarden[y]);
-                t.ErIsGevuurd = false;
-                FuzzificeerInputs(m, t);
-                EvalueerRegels(m, t);
+                std::int32_t punt[MaxInputs];
+                std::copy(waarden, waarden + MaxInputs, punt);
+                punt[rijX] = o.XWaarden[x];
+                if (rijY >= 0) punt[rijY] = o.YWaarden[y];
+                const TEvaluatie e = Evalueer(m, punt);
                 const std::size_t i = y * o.XWaarden.size() + x;
-                ASSERT_EQ(o.Gevuurd[i] != 0, t.ErIsGevuurd) << SchrijfBestand(m);
-                if (t.ErIsGevuurd) ASSERT_EQ(o.Uitkomst[i], BerekenUitkomst(m, t));
+                ASSERT_EQ(o.Gevuurd[i] != 0, e.Toestand.ErIsGevuurd) << SchrijfBestand(m);
+                if (e.Toestand.ErIsGevuurd) ASSERT_EQ(o.Uitkomst[i], e.Uitkomst);
                 ++getoetst;
             }
     }

@@ -217,12 +217,10 @@ void Evalueer(QWidget* w, const TFuzzyModel& kas, const TGeval& geval, int metho
 
     TFuzzyModel model = kas;
     model.DefuzzificatieMethode = methode;
-    TInferentieToestand motor{};
-    QCOMPARE(KoppelInputs(model, motor), 3);
-    const int waarden[] = {geval.temp, geval.vocht, geval.wind};
-    for (int k = 0; k < 3; ++k) ZetInputWaarde(motor, k, waarden[k]);
-    FuzzificeerInputs(model, motor);
-    EvalueerRegels(model, motor);
+    const std::int32_t waarden[] = {geval.temp, geval.vocht, geval.wind};
+    const TEvaluatie evaluatie = ::Evalueer(model, waarden);
+    const TInferentieToestand& motor = evaluatie.Toestand;
+    QCOMPARE(motor.AantalRijen, 3);
 
     QStringList verwacht;
     QList<int> nummers;
@@ -249,7 +247,7 @@ void Evalueer(QWidget* w, const TFuzzyModel& kas, const TGeval& geval, int metho
     for (int k = 0; k < lijst->count(); ++k) getoond << lijst->item(k)->text();
     QCOMPARE(getoond, verwacht);
     QVERIFY(uitkomst->isVisible());
-    QCOMPARE(uitkomst->text(), QString::number(BerekenUitkomst(model, motor)));
+    QCOMPARE(uitkomst->text(), QString::number(evaluatie.Uitkomst));
     QCOMPARE(uitkomst->text(), QString::number(methode == 0 ? geval.mom : geval.cog));
     QCOMPARE(Element<QLabel>(w, QStringLiteral("OutputLabel"))->text(),
              QStringLiteral("Uitkomst van variabele Raam :"));

@@ -74,8 +74,6 @@ class Fuzzylite : public ::testing::Test {
 
         TRegelaar r;
         EXPECT_TRUE(MaakRegelaar(m, "model", r, melding));
-        TInferentieToestand t{};
-        const int rijen = KoppelInputs(m, t);
         const bool smal = Smal(m);
         std::string regel;
         for (const auto& p : punten) {
@@ -95,13 +93,10 @@ class Fuzzylite : public ::testing::Test {
                               << e.tekst << SchrijfBestand(m);
                 return true;
             }
-            for (int k = 0; k < rijen; ++k) ZetInputWaarde(t, k, p[static_cast<std::size_t>(k)]);
-            t.ErIsGevuurd = false;
-            FuzzificeerInputs(m, t);
-            EvalueerRegels(m, t);
+            const TEvaluatie eigen = Evalueer(m, p);
             ++v.punten;
             const bool gevuurd = !std::isnan(buiten);
-            if (gevuurd != t.ErIsGevuurd) {
+            if (gevuurd != eigen.Toestand.ErIsGevuurd) {
                 ++v.andersGevuurd;
                 if (smal)
                     ADD_FAILURE() << ext << ": fires " << (gevuurd ? "there" : "here")
@@ -110,7 +105,7 @@ class Fuzzylite : public ::testing::Test {
                 continue;
             }
             if (!gevuurd) continue;
-            const double d = std::fabs(buiten - BerekenUitkomst(m, t));
+            const double d = std::fabs(buiten - eigen.Uitkomst);
             ++v.gevuurd;
             v.som += d;
             v.grootste = std::max(v.grootste, d);

@@ -57,13 +57,9 @@ TFuzzyModel AlleenNat() {
 }
 
 // The engine's own evaluation of the model at the given inputs, for comparison.
-TInferentieToestand Evalueer(const TFuzzyModel& model, const QList<int>& waarden) {
-    TInferentieToestand t{};
-    KoppelInputs(model, t);
-    for (int k = 0; k < waarden.size(); ++k) ZetInputWaarde(t, k, waarden[k]);
-    FuzzificeerInputs(model, t);
-    EvalueerRegels(model, t);
-    return t;
+TEvaluatie Motor(const TFuzzyModel& model, const QList<int>& waarden) {
+    const std::vector<std::int32_t> rij(waarden.begin(), waarden.end());
+    return Evalueer(model, rij);
 }
 
 QList<QPointF> Trapezium(const TFuzzyLabel& l) {
@@ -364,7 +360,7 @@ class InferentieVensterTest : public TVensterTest {
         QCOMPARE(v.Lijst()->currentRow(), 0);
         QVERIFY(v.Lijst()->item(0)->isSelected());
 
-        const TInferentieToestand motor = Evalueer(v.model, {0, 0});
+        const TInferentieToestand motor = Motor(v.model, {0, 0}).Toestand;
         QChart* regel = v.Grafiek("RegelOutputChart");
         QCOMPARE(regel->title(), QStringLiteral("Bijdrage van regel 2 aan outputvariabele Kachel"));
         QCOMPARE(PuntenVan(regel->series()[0]), Trapezium(v.model.VariabeleLijst[1].Labels[2]));
@@ -443,7 +439,7 @@ class InferentieVensterTest : public TVensterTest {
         v.Spin(2)->setValue(vocht);
         v.Evalueer();
 
-        const TInferentieToestand motor = Evalueer(v.model, {temp, vocht});
+        const TInferentieToestand motor = Motor(v.model, {temp, vocht}).Toestand;
         QVERIFY(motor.ErIsGevuurd);
         QCOMPARE(v.Uitkomst()->text(), QString::number(BerekenUitkomst(v.model, motor)));
         QCOMPARE(v.Label("OutputLabel")->text(), QStringLiteral("Uitkomst van variabele Kachel :"));
@@ -466,8 +462,7 @@ class InferentieVensterTest : public TVensterTest {
         v.Evalueer();
         QCOMPARE(maxima, QStringLiteral("75"));
         QVERIFY(v.Uitkomst()->text() != maxima);
-        QCOMPARE(v.Uitkomst()->text(),
-                 QString::number(BerekenUitkomst(v.model, Evalueer(v.model, {0, 0}))));
+        QCOMPARE(v.Uitkomst()->text(), QString::number(Motor(v.model, {0, 0}).Uitkomst));
     }
 
     void totaleGrafiekToontAlleenDezeEvaluatie_data() {
@@ -500,7 +495,7 @@ class InferentieVensterTest : public TVensterTest {
         QCOMPARE(alle.size(), 13);
         const TVariabele& kachel = v.model.VariabeleLijst[1];
         for (int j = 0; j < labels; ++j) QCOMPARE(PuntenVan(alle[j]), Trapezium(kachel.Labels[j]));
-        const TInferentieToestand motor = Evalueer(v.model, {temp, 0});
+        const TInferentieToestand motor = Motor(v.model, {temp, 0}).Toestand;
         for (int r = 0; r < v.model.AantalRegels; ++r)
             if (motor.RegelResultaten[r].Gevuurd)
                 QCOMPARE(PuntenVan(alle[r + 3]), Punten(motor.RegelResultaten[r]));
@@ -587,8 +582,7 @@ class InferentieVensterTest : public TVensterTest {
                  QStringLiteral("Bijdrage van regel 1 aan outputvariabele Klep"));
         QCOMPARE(v.ZichtbareSeries(), QStringList{"Series4"});
         QCOMPARE(v.Label("OutputLabel")->text(), QStringLiteral("Uitkomst van variabele  :"));
-        QCOMPARE(v.Uitkomst()->text(),
-                 QString::number(BerekenUitkomst(v.model, Evalueer(v.model, {0, 0}))));
+        QCOMPARE(v.Uitkomst()->text(), QString::number(Motor(v.model, {0, 0}).Uitkomst));
     }
 
     void bijschriftenPassen() {
@@ -639,7 +633,7 @@ class InferentieVensterTest : public TVensterTest {
         v.Spin(1)->setValue(15);
         v.Evalueer();
         const QList<int> waarden{15, 0};
-        const TInferentieToestand t = Evalueer(v.model, waarden);
+        const TInferentieToestand t = Motor(v.model, waarden).Toestand;
         QCOMPARE(v.Regels().size(), 3);
         for (int i = 0; i < v.Lijst()->count(); ++i) {
             QListWidgetItem* regel = v.Lijst()->item(i);

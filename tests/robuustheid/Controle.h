@@ -17,21 +17,18 @@ namespace robuust {
 // Whatever a file holds, the inference window may be opened on it: bind the inputs, evaluate
 // every rule at the low end, the high end and the middle of each input, and render every rule.
 inline void OefenEvaluatie(const TFuzzyModel& m) {
-    TInferentieToestand t{};
-    const int rijen = KoppelInputs(m, t);
+    TInferentieToestand binding{};
+    const int rijen = KoppelInputs(m, binding);
     for (int stand = 0; stand < 3; ++stand) {
+        std::int32_t waarden[MaxInputs] = {};
         for (int k = 0; k < rijen; ++k) {
-            const TVariabele& v = m.VariabeleLijst[t.InputRijen[k].Variabele];
+            const TVariabele& v = m.VariabeleLijst[binding.InputRijen[k].Variabele];
             const std::int64_t midden = (std::int64_t{v.Min} + v.Max) / 2;
-            ZetInputWaarde(t, k,
-                           stand == 0   ? v.Min
-                           : stand == 1 ? v.Max
-                                        : static_cast<int>(midden));
+            waarden[k] = stand == 0   ? v.Min
+                         : stand == 1 ? v.Max
+                                      : static_cast<std::int32_t>(midden);
         }
-        t.ErIsGevuurd = false;
-        FuzzificeerInputs(m, t);
-        EvalueerRegels(m, t);
-        (void)BerekenUitkomst(m, t);
+        (void)Evalueer(m, waarden);
     }
     for (int r = 0; r < m.AantalRegels; ++r) (void)RegelTekst(m, r);
 }

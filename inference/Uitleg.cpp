@@ -1,4 +1,4 @@
-#include "analysis/Uitleg.h"
+#include "inference/Uitleg.h"
 
 #include <cstdint>
 

@@ -6,6 +6,8 @@
 // hole that holds the point (by default the example's hole around Temp=20 Vocht=90 Wind=10) and
 // points at it as a mouse would. Run it with QT_QPA_PLATFORM=offscreen
 // (scripts/schermafdruk).
+#include <unistd.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -144,7 +146,13 @@ int Inferentie(TFuzzyModel& model, const std::vector<int>& waarden, const char* 
 }
 
 int Analyse(TFuzzyModel& model, const std::vector<int>& waarden, const char* uit) {
-    TAnalyseForm venster(model, nullptr);
+    TStilleDialogen dialogen;
+    TAnalyseForm venster(
+        model, dialogen,
+        [](int fd, const void* data, std::size_t lengte) { return ::write(fd, data, lengte); },
+        nullptr);
+    // As in the program, where the main window opens the rule editor for a chosen hole.
+    venster.OpenRegels = [](const TRegel&) {};
     venster.show();
     if (!QTest::qWaitForWindowExposed(&venster)) return 1;
     // The hole that holds the point, chosen in the list as a person would; else the point typed.

@@ -1,6 +1,7 @@
 // The main window: its menu, its caption, and the modal showing of the three other windows.
 #pragma once
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <memory>
 
@@ -45,6 +46,8 @@ class TBasisForm : public QMainWindow {
     void AnalyseMenukeuzeClick();
     void ExporterenMenukeuzeClick();
     void SimulatieMenukeuzeClick();
+    void SnelstartMenukeuzeClick();
+    void OverMenukeuzeClick();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -53,7 +56,9 @@ class TBasisForm : public QMainWindow {
     // The rule editor, opened from the analysis window with a rule for a hole in its rows.
     void RegelsVoorstelOpenen(const TRegel& voorstel);
     QAction* MaakActie(QMenu* menu, const char* naam, const QString& tekst,
-                       void (TBasisForm::*handler)());
+                       void (TBasisForm::*handler)(), const QKeySequence& sneltoets = {});
+    // A short window of text with one OK button, over the main window.
+    void ToonTekst(const char* naam, const QString& titel, const QString& tekst);
 
     TFuzzyModel& model_;
     TBestandsbeheer& bestanden_;

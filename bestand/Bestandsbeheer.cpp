@@ -67,7 +67,11 @@ TBestandsbeheer::Laden TBestandsbeheer::LaadBestand(const std::string& naam, std
         case LeesFout::Geen:
             break;
     }
-    return LeesBestand(model_, inhoud) ? Laden::Gelezen : Laden::FormaatFout;
+    TLeesFout fout;
+    if (LeesBestand(model_, inhoud, &fout)) return Laden::Gelezen;
+    // The reader's reason quotes the file's own bytes: made safe to show first.
+    reden = Zichtbaar(Cp1252NaarUtf8(LeesFoutTekst(fout)));
+    return Laden::FormaatFout;
 }
 
 bool TBestandsbeheer::FormCreate() {
@@ -83,7 +87,7 @@ bool TBestandsbeheer::FormCreate() {
             Beeindig(MetReden(SjabloonOpenFout, reden));
             return false;
         case Laden::FormaatFout:
-            Beeindig(SjabloonFormaatFout);
+            Beeindig(MetReden(SjabloonFormaatFout, reden));
             return false;
         case Laden::Gelezen:
             break;
@@ -99,7 +103,7 @@ bool TBestandsbeheer::DefaultBestandOpenen() {
             dialogen_.Meld(MetReden(SjabloonOpenFout, reden));
             return false;
         case Laden::FormaatFout:
-            dialogen_.Meld(SjabloonFormaatFout);
+            dialogen_.Meld(MetReden(SjabloonFormaatFout, reden));
             return false;
         case Laden::Gelezen:
             break;
@@ -123,7 +127,7 @@ bool TBestandsbeheer::BestandOpenen(bool Herladen) {
             dialogen_.Meld(MetReden(OpenFout, reden));
             return false;
         case Laden::FormaatFout:
-            dialogen_.Meld(FormaatFout);
+            dialogen_.Meld(MetReden(FormaatFout, reden));
             return false;
         case Laden::Gelezen:
             break;

@@ -105,6 +105,11 @@ TInferentieForm::TInferentieForm(TFuzzyModel& model, QWidget* parent)
     for (QRadioButton* knop : {MOMRadioButton, COGRadioButton}) knop->setFont(Vet());
     OutputButton =
         MaakKnop(this, "OutputButton", QStringLiteral("EVALUEER !!!!"), {696, 120, 115, 33});
+    // Enter anywhere in the window evaluates; the spin edits and the box pass it on.
+    OutputButton->setDefault(true);
+    ImplicatieComboBox->setToolTip(
+        QStringLiteral("Ra, Rm en Rc geven hier dezelfde geïmpliceerde verzamelingen, "
+                       "en dus dezelfde uitkomst"));
 
     RegelsDieVurenLabel = MaakLabel(this, "RegelsDieVurenLabel",
                                     QStringLiteral("Regels die vuren :"), QPoint(8, 144), Vet());
@@ -348,6 +353,7 @@ void TInferentieForm::ToonTotaleOutput(std::int32_t uitkomst) {
         ZetPunten(RegelSeries[r], Toestand_.RegelResultaten[r]);
     }
 
+    TotaleOutputChart->ZetMarkering(uitkomst);
     ZetLabelTekst(OutputLabel, NaarQString(UitkomstTekst(model_, o)));
     OutputLabel->show();
     UitkomstEdit->setText(QString::number(uitkomst));

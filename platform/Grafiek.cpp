@@ -2,6 +2,7 @@
 
 #include <QAbstractSeries>
 #include <QChart>
+#include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QGraphicsTextItem>
 #include <QPainter>
@@ -105,8 +106,41 @@ void TGrafiekView::ZetTitelKader(bool kader) {
     viewport()->update();
 }
 
+void TGrafiekView::ZetMarkering(std::optional<double> x) {
+    markering_ = x;
+    viewport()->update();
+}
+
+QLineF TGrafiekView::MarkeringLijn() const {
+    if (!markering_) return {};
+    const QPointF onder = chart()->mapToPosition(QPointF(*markering_, 0.0));
+    const QPointF boven = chart()->mapToPosition(QPointF(*markering_, 1.0));
+    return {mapFromScene(boven), mapFromScene(onder)};
+}
+
 void TGrafiekView::drawForeground(QPainter* painter, const QRectF& rect) {
     QChartView::drawForeground(painter, rect);
+    if (markering_ && chart()->plotArea().isValid()) {
+        const QPointF onder = chart()->mapToPosition(QPointF(*markering_, 0.0));
+        const QPointF boven = chart()->mapToPosition(QPointF(*markering_, 1.0));
+        if (chart()->plotArea().adjusted(-1, -1, 1, 1).contains(onder)) {
+            painter->save();
+            // Sharp and in one colour over the red areas, as the label lines are.
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            painter->setPen(QPen(QColor(0, 0, 160), 1, Qt::DashLine));
+            painter->drawLine(boven, onder);
+            painter->setPen(QColor(0, 0, 160));
+            const QString tekst = QString::number(*markering_);
+            const QFontMetrics maat(painter->font());
+            // Beside the line at the top, on the side with room.
+            const double breed = maat.horizontalAdvance(tekst);
+            const double x = boven.x() + 3 + breed > chart()->plotArea().right()
+                                 ? boven.x() - 3 - breed
+                                 : boven.x() + 3;
+            painter->drawText(QPointF(x, boven.y() + maat.ascent() + 1), tekst);
+            painter->restore();
+        }
+    }
     if (!titelKader_ || chart()->title().isEmpty()) return;
     // The chart lays its title out itself; the frame follows the item it placed.
     for (QGraphicsItem* item : chart()->childItems()) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QChartView>
+#include <optional>
 
 class QAbstractSeries;
 class QValueAxis;
@@ -41,6 +42,13 @@ class TGrafiekView : public QChartView {
     void ZetTitelKader(bool kader);
     bool TitelKader() const { return titelKader_; }
 
+    // A value on the bottom axis marked over the whole height, with the value written beside
+    // the line at the top; nullopt for none. Drawn over the series, it is not one of them.
+    void ZetMarkering(std::optional<double> x);
+    std::optional<double> Markering() const { return markering_; }
+    // Where the mark is drawn: the line's top and bottom in the view's coordinates.
+    QLineF MarkeringLijn() const;
+
   protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 
@@ -48,4 +56,5 @@ class TGrafiekView : public QChartView {
     QValueAxis* onderAs_;
     QValueAxis* hoogteAs_;
     bool titelKader_ = false;
+    std::optional<double> markering_;
 };

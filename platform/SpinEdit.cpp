@@ -14,9 +14,11 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent) {
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {
-    // Page keys would step by ten; only single steps exist here.
+    // Ten steps as one change: the window's change handler checks the jump once, and a refused
+    // jump gives one message, not ten.
     if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
-        event->ignore();
+        stepBy(event->key() == Qt::Key_PageUp ? PaginaStappen : -PaginaStappen);
+        event->accept();
         return;
     }
     // Enter re-reads the text and reports it as a change although nothing can have been typed.
@@ -28,6 +30,21 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TSpinEdit::wheelEvent(QWheelEvent* event) {
-    // Scrolling past a window must not change a bound or a trapezoid point.
-    event->ignore();
+    // One step per notch, each a change of its own as an arrow step is; a fine-grained wheel
+    // adds up to whole notches. Qt's own handling would take several notches as one step of many.
+    const int delta = event->angleDelta().y();
+    if (delta == 0) {
+        event->ignore();
+        return;
+    }
+    wiel_ += delta;
+    while (wiel_ >= InkepingGraden) {
+        wiel_ -= InkepingGraden;
+        stepBy(1);
+    }
+    while (wiel_ <= -InkepingGraden) {
+        wiel_ += InkepingGraden;
+        stepBy(-1);
+    }
+    event->accept();
 }

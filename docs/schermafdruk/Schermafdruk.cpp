@@ -155,6 +155,8 @@ int Analyse(TFuzzyModel& model, const std::vector<int>& waarden, const char* uit
         model, dialogen,
         [](int fd, const void* data, std::size_t lengte) { return ::write(fd, data, lengte); },
         nullptr);
+    // As in the program, where the main window opens the rule editor for a chosen hole.
+    venster.OpenRegels = [](const TRegel&) {};
     venster.show();
     if (!QTest::qWaitForWindowExposed(&venster)) return 1;
     // The hole that holds the point, chosen in the list as a person would; else the point typed.

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -88,6 +90,67 @@ class BasisFormTest : public TVensterTest {
                                  << "&Analyse..." << false;
         QTest::newRow("Exporteren") << "ExporterenMenukeuze"
                                     << "&Exporteren..." << false;
+        QTest::newRow("Help") << "HelpMenu"
+                              << "&Help" << true;
+        QTest::newRow("Snelstart") << "SnelstartMenukeuze"
+                                   << "&Snelstart" << false;
+        QTest::newRow("Over") << "OverMenukeuze"
+                              << "&Over Fuzzy Werkbank" << false;
+    }
+
+    // The file commands answer the usual shortcuts, pressed on the main window itself.
+    void sneltoetsen() {
+        Opstelling o("0,0,0,0,0,0,0");
+        QVERIFY(o.venster->FormCreate());
+        const struct {
+            const char* naam;
+            QKeySequence toets;
+        } gevallen[] = {{"New1", QKeySequence(Qt::CTRL | Qt::Key_N)},
+                        {"Open1", QKeySequence(Qt::CTRL | Qt::Key_O)},
+                        {"Save1", QKeySequence(Qt::CTRL | Qt::Key_S)},
+                        {"Saveas1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                        {"Close1", QKeySequence(Qt::CTRL | Qt::Key_Q)}};
+        for (const auto& g : gevallen) QCOMPARE(o.Actie(g.naam)->shortcut(), g.toets);
+        o.venster->show();
+        QVERIFY(QTest::qWaitForWindowActive(o.venster.get()));
+        const std::string pad = o.map.Bestand("oven.FLB");
+        TWerkmap::Schrijf(pad, "0,1,0,0,0,0,1,Temp,0,0,40,0,0");
+        o.dialogen.teOpenen.push_back(pad);
+        QTest::keyClick(o.venster.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(o.model.AantalVariabelen, 1);
+        QVERIFY(o.dialogen.AllesGebruikt());
+        const std::string kopie = o.map.Bestand("kopie.FLB");
+        o.dialogen.opTeSlaan.push_back(kopie);
+        QTest::keyClick(o.venster.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(o.venster->windowTitle(), QString::fromStdString(kopie));
+        QVERIFY(o.dialogen.AllesGebruikt());
+        o.venster->hide();
+    }
+
+    // Help: the quick start in ten steps that points to the examples, and what the program is
+    // built with under which licences.
+    void helpVensters() {
+        Opstelling o("0,0,0,0,0,0,0");
+        QString snelstart, over, titel;
+        QVERIFY(MetModaal([&] { o.Actie("SnelstartMenukeuze")->trigger(); },
+                          [&](QWidget* w) {
+                              titel = w->windowTitle();
+                              snelstart = Element<QLabel>(w, "TekstLabel")->text();
+                              QTest::mouseClick(
+                                  Element<QDialogButtonBox>(w, "OKKnop")->buttons().at(0),
+                                  Qt::LeftButton);
+                          }));
+        QCOMPARE(titel, QStringLiteral("Snelstart"));
+        for (int stap = 1; stap <= 10; ++stap)
+            QVERIFY2(snelstart.contains(QStringLiteral("\n%1. ").arg(stap)),
+                     qPrintable(QString::number(stap)));
+        QVERIFY(snelstart.contains(QStringLiteral("voorbeelden/kas.FLB")));
+        QVERIFY(MetModaal([&] { o.Actie("OverMenukeuze")->trigger(); },
+                          [&](QWidget* w) { over = Element<QLabel>(w, "TekstLabel")->text(); }));
+        QVERIFY(over.startsWith(QStringLiteral("Fuzzy Werkbank 1.0\n")));
+        QVERIFY(over.contains(QStringLiteral("Qt Widgets onder de GNU LGPL versie 3")));
+        QVERIFY(over.contains(QStringLiteral("Qt Charts onder de GNU GPL versie 3")));
+        QVERIFY(over.contains(QString::fromLatin1(qVersion())));
     }
 
     void menuBevatZijnKeuzes() {
@@ -106,7 +169,9 @@ class BasisFormTest : public TVensterTest {
         QStringList teksten;
         for (QAction* a : o.venster->menuBar()->actions()) teksten << a->text();
         QCOMPARE(teksten, (QStringList{"&Bestand", "&Lidmaatschapsfuncties", "&Regels",
-                                       "&Inferentie", "E&xtra"}));
+                                       "&Inferentie", "E&xtra", "&Help"}));
+        QCOMPARE(o.Actie("HelpMenu")->menu()->actions(),
+                 (QList<QAction*>{o.Actie("SnelstartMenukeuze"), o.Actie("OverMenukeuze")}));
         QStringList bestand;
         for (QAction* a : o.Actie("File1")->menu()->actions()) bestand << a->text();
         QCOMPARE(bestand,

@@ -73,7 +73,10 @@ TEST_F(Bestandscommandos, OpstartenZonderBruikbaarSjabloonBeeindigtHetProgramma)
     for (const Geval& g :
          {Geval{false, "",
                 "File open error bij default testbestand openen\r\nBestand bestaat niet"},
-          Geval{true, "0,1,x", "File formaat error bij default testbestand openen"}}) {
+          Geval{true, "0,1,x",
+                "File formaat error bij default testbestand openen\r\nveld 3 (Aantal "
+                "outputvariabelen): "
+                "'x' is geen geheel getal"}}) {
         std::filesystem::remove("sjabloon.fld");
         if (g.aanwezig) TWerkmap::Schrijf("sjabloon.fld", g.inhoud);
         TGescripteDialogen d;
@@ -138,7 +141,9 @@ TEST_F(Bestandscommandos, OpenenZonderLezenVerandertNiets) {
     };
     for (const Geval& g :
          {Geval{std::nullopt, {}},
-          Geval{map.Bestand("kapot.FLB"), {"File formaat error bij testbestand openen"}}}) {
+          Geval{map.Bestand("kapot.FLB"),
+                {"File formaat error bij testbestand openen\r\nveld 10 (Min van variabele 1): "
+                 "ontbreekt"}}}) {
         TGescripteDialogen d;
         TFuzzyModel m{};
         TBestandsbeheer b(m, d);

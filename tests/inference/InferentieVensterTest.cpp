@@ -23,6 +23,7 @@
 
 #include "inference/Evaluatie.h"
 #include "inference/InferentieForm.h"
+#include "platform/Grafiek.h"
 #include "support/MaakModel.h"
 #include "support/VensterTest.h"
 
@@ -623,6 +624,44 @@ class InferentieVensterTest : public TVensterTest {
         }
         QCOMPARE(v.Lijst()->visualItemRect(v.Lijst()->item(0)).height(), 16);
         QVERIFY(v.Lijst()->fontMetrics().height() <= 16);
+    }
+
+    // Enter in a spin edit evaluates, as the window's default button; Page Up moves an input by
+    // ten as one change; the crisp outcome is marked on "Totale Output" by a line at its value;
+    // the implication box says that its three choices give the same sets.
+    void enterPaginaEnDeUitkomstInDeGrafiek() {
+        Venster v(MetRegels(Basis()));
+        v.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(v.form.get()));
+        QVERIFY(v.W<QPushButton>("OutputButton")->isDefault());
+        QVERIFY(v.Implicatie()->toolTip().contains(QStringLiteral("dezelfde")));
+        v.Spin(1)->setFocus();
+        QTest::keyClick(v.Spin(1), Qt::Key_PageUp);
+        QCOMPARE(v.Spin(1)->value(), 10);
+        QVERIFY(v.ZichtbareResultaten().isEmpty());
+        QTest::keyClick(v.Spin(1), Qt::Key_Return);
+        QVERIFY(v.Uitkomst()->isVisible());
+        const TInferentieToestand motor = Evalueer(v.model, {10, 0});
+        const int u = BerekenUitkomst(v.model, motor);
+        QCOMPARE(v.Uitkomst()->text(), QString::number(u));
+
+        auto* totaal = v.W<TGrafiekView>("TotaleOutputChart");
+        QCOMPARE(totaal->Markering(), std::optional<double>(u));
+        const QLineF lijn = totaal->MarkeringLijn();
+        QVERIFY(std::abs(lijn.x1() - lijn.x2()) < 0.5);
+        QVERIFY(lijn.length() > 100);
+        // At the value on the axis, between the axis' own ends.
+        const QValueAxis* as = totaal->OnderAs();
+        const QRectF vlak = totaal->chart()->plotArea();
+        QVERIFY(std::abs(lijn.x1() - (vlak.left() + (u - as->min()) / (as->max() - as->min()) *
+                                                        vlak.width())) < 1.5);
+        const QImage beeld = totaal->grab().toImage();
+        int blauw = 0;
+        for (int y = static_cast<int>(lijn.y1()); y < static_cast<int>(lijn.y2()); ++y)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (beeld.pixelColor(static_cast<int>(lijn.x1()) + dx, y) == QColor(0, 0, 160))
+                    ++blauw;
+        QVERIFY2(blauw > lijn.length() / 3, qPrintable(QString::number(blauw)));
     }
 
     // Hovering a fired rule tells its strength and the condition(s) that set it, as the engine

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QValueAxis>
+#include <QWheelEvent>
 #include <memory>
 #include <optional>
 #include <source_location>
@@ -365,6 +366,16 @@ class LidmaatschapVensterTest : public TVensterTest {
                                         "van de variabele";
         QTest::newRow("B boven C") << "B_CSpinEdit" << int(Qt::Key_Up) << 5
                                    << "De waarde van b kan niet groter worden dan de waarde van c";
+        // Ten steps at once are one change: refused once, with one message.
+        QTest::newRow("A tien boven B") << "A_CSpinEdit" << int(Qt::Key_PageUp) << 0
+                                        << "De waarde van a kan niet groter worden dan de waarde "
+                                           "van b";
+        QTest::newRow("B tien boven Max")
+            << "B_CSpinEdit" << int(Qt::Key_PageUp) << 5
+            << "De waarde kan niet groter worden dan de maximum-waarde van de variabele";
+        QTest::newRow("Min tien boven punt")
+            << "MinCSpinEdit" << int(Qt::Key_PageUp) << 0
+            << "De minimum waarde kan niet groter zijn dan een punt in een label";
     }
     void weigeringZetBesturingTerug() {
         QFETCH(QString, besturing);
@@ -380,6 +391,23 @@ class LidmaatschapVensterTest : public TVensterTest {
         QCOMPARE(o.Waarde(naam.constData()), terug);
         QVERIFY(o.model == voor);
         QCOMPARE(o.AsX()->max(), 10.0);
+    }
+
+    // Page Up is ten steps taken as one change, the wheel one step per notch.
+    void paginaEnWielVeranderenHetModel() {
+        TOpstelling o(MaakModel().Input("x", 0, 10).Label("l", 2, 3, 4, 5).Model());
+        o.venster.show();
+        o.Stap("MaxCSpinEdit", Qt::Key_PageUp);
+        QCOMPARE(o.model.VariabeleLijst[0].Max, 20);
+        QCOMPARE(o.AsX()->max(), 20.0);
+        auto* a = o.Kind<QSpinBox>("A_CSpinEdit");
+        const QPointF midden(a->width() / 2.0, a->height() / 2.0);
+        QWheelEvent wiel(midden, a->mapToGlobal(midden), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(a, &wiel);
+        QCOMPARE(o.model.VariabeleLijst[0].Labels[0].A, 1);
+        QCOMPARE(o.Waarde("A_CSpinEdit"), 1);
+        QVERIFY(o.dialogen.meldingen.empty());
     }
 
     void grensAanpassenVerschuiftDeAs() {

@@ -1,5 +1,6 @@
-// The integer spin edit: no limits of its own, only single steps by buttons and arrow keys, a text
-// nobody can type into, and a change signal exactly when the shown value changes.
+// The integer spin edit: no limits of its own, single steps by buttons, arrow keys and the wheel,
+// ten steps as one change by the page keys, a text nobody can type into, and a change signal
+// exactly when the shown value changes.
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -47,8 +48,15 @@ class SpinEditTest : public TVensterTest {
         QTest::newRow("knop omlaag") << "knop omlaag" << 5 << QList<int>{4};
         QTest::newRow("cijfers typen") << "typen" << 5 << QList<int>{};
         QTest::newRow("wissen") << "wissen" << 5 << QList<int>{};
-        QTest::newRow("pagina omhoog") << "pagina" << 5 << QList<int>{};
-        QTest::newRow("muiswiel") << "wiel" << 5 << QList<int>{};
+        QTest::newRow("pagina omhoog") << "pagina omhoog" << 0 << QList<int>{10};
+        QTest::newRow("pagina omlaag") << "pagina omlaag" << 10 << QList<int>{0};
+        QTest::newRow("pagina omhoog tot het maximum") << "pagina omhoog" << 5 << QList<int>{10};
+        QTest::newRow("pagina omhoog op het maximum") << "pagina omhoog" << 10 << QList<int>{};
+        QTest::newRow("muiswiel omhoog") << "wiel 120" << 5 << QList<int>{6};
+        QTest::newRow("muiswiel omlaag") << "wiel -120" << 5 << QList<int>{4};
+        QTest::newRow("twee inkepingen in een keer") << "wiel 240" << 5 << QList<int>{6, 7};
+        QTest::newRow("halve inkeping") << "wiel 60" << 5 << QList<int>{};
+        QTest::newRow("twee halve inkepingen") << "wiel 60 60" << 5 << QList<int>{6};
     }
     void gebruiker() {
         QFETCH(QString, handeling);
@@ -79,13 +87,19 @@ class SpinEditTest : public TVensterTest {
             QTest::keyClick(&spin, Qt::Key_End);
             QTest::keyClick(&spin, Qt::Key_Backspace);
             QTest::keyClick(&spin, Qt::Key_Enter);
-        } else if (handeling == "pagina") {
+        } else if (handeling == "pagina omhoog") {
             QTest::keyClick(&spin, Qt::Key_PageUp);
+        } else if (handeling == "pagina omlaag") {
+            QTest::keyClick(&spin, Qt::Key_PageDown);
         } else {
             const QPointF midden(spin.width() / 2.0, spin.height() / 2.0);
-            QWheelEvent wiel(midden, spin.mapToGlobal(midden), QPoint(), QPoint(0, 120),
-                             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(&spin, &wiel);
+            const QStringList delen = handeling.split(' ');
+            for (qsizetype i = 1; i < delen.size(); ++i) {
+                QWheelEvent wiel(midden, spin.mapToGlobal(midden), QPoint(),
+                                 QPoint(0, delen[i].toInt()), Qt::NoButton, Qt::NoModifier,
+                                 Qt::NoScrollPhase, false);
+                QApplication::sendEvent(&spin, &wiel);
+            }
         }
 
         QCOMPARE(Waarden(spy), signalen);

@@ -102,9 +102,13 @@ TEST(GefuzzdLezen, ElkeBeschadigdeTekstGeheelGeweigerdOfBinnenDeGrenzenGelezen) 
         if (LeesBestand(direct, tekst, &reden) != gelezen || !(direct == model))
             fout = "opening the file and reading the text differ";
         if (fout.empty()) fout = robuust::ControleerLezing(voor, model, gelezen, reden, tekst);
-        const std::vector<std::string> verwacht =
-            gelezen ? std::vector<std::string>{} : std::vector<std::string>{FormaatFout};
-        if (fout.empty() && dialogen.meldingen != verwacht) fout = "unexpected messages";
+        // A refusal: the message as it always read, and on a second line the reader's field.
+        const std::string veld = "\r\nveld " + std::to_string(reden.veld) + " (";
+        const bool goed =
+            gelezen ? dialogen.meldingen.empty()
+                    : dialogen.meldingen.size() == 1 &&
+                          dialogen.meldingen[0].rfind(std::string(FormaatFout) + veld, 0) == 0;
+        if (fout.empty() && !goed) fout = "unexpected messages";
         if (fout.empty() && dialogen.beeindigd) fout = "the program was told to end";
         if (fout.empty() && bestanden.HuidigBestand() != (gelezen ? pad : huidigVoor))
             fout = "HuidigBestand is wrong";

@@ -9,6 +9,7 @@
 #include "analysis/AnalyseForm.h"
 #include "export/ExportCommando.h"
 #include "inference/InferentieForm.h"
+#include "learning/LerenForm.h"
 #include "membership/LidmaatschapForm.h"
 #include "platform/Vensterbouw.h"
 #include "rules/RegelsForm.h"
@@ -44,6 +45,8 @@ TBasisForm::TBasisForm(TFuzzyModel& model, TBestandsbeheer& bestanden, TDialogen
               &TBasisForm::AnalyseMenukeuzeClick);
     MaakActie(extra, "ExporterenMenukeuze", QStringLiteral("&Exporteren..."),
               &TBasisForm::ExporterenMenukeuzeClick);
+    MaakActie(extra, "LerenMenukeuze", QStringLiteral("&Leren uit gegevens..."),
+              &TBasisForm::LerenMenukeuzeClick);
 
     // Qt does not wrap a menu bar that is too narrow, as the original platform did, but hides
     // items behind a chevron: the window is widened until every menu caption shows.
@@ -74,6 +77,7 @@ void TBasisForm::MaakVensters() {
     RegelsForm_ = std::make_unique<TRegelsForm>(model_, bestanden_, dialogen_, this);
     InferentieForm_ = std::make_unique<TInferentieForm>(model_, this);
     AnalyseForm_ = std::make_unique<TAnalyseForm>(model_, this);
+    LerenForm_ = std::make_unique<TLerenForm>(bestanden_, dialogen_, this);
 }
 
 void TBasisForm::bestandNieuwClick() { bestanden_.bestandNieuwClick(); }
@@ -119,4 +123,8 @@ void TBasisForm::AnalyseMenukeuzeClick() {
 
 void TBasisForm::ExporterenMenukeuzeClick() {
     ExporteerMenukeuze(model_, bestanden_.HuidigBestand(), dialogen_, bestanden_.Schrijf);
+}
+
+void TBasisForm::LerenMenukeuzeClick() {
+    if (LerenForm_) LerenForm_->exec();
 }

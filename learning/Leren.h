@@ -15,9 +15,9 @@
 #include "learning/Gegevens.h"
 #include "model/Model.h"
 
-// Candidates scored by default: enough for a search from every input on 500 rows of 4 inputs,
-// which takes well under a minute on a shared machine with two cores.
-constexpr std::int64_t StandaardWerk = 300000;
+// Candidates scored by default: 500 rows of 4 inputs take about 5 s of processor time, under a
+// minute even on a shared machine with two cores and six times as many jobs.
+constexpr std::int64_t StandaardWerk = 150000;
 
 struct TLeerOpties {
     int Regels = MaxRegels;

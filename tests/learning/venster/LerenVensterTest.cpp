@@ -19,6 +19,7 @@
 #include "model/Bestand.h"
 #include "platform/Tekens.h"
 #include "support/GescripteDialogen.h"
+#include "support/LeesAlles.h"
 #include "support/VensterTest.h"
 #include "support/Voorbeelden.h"
 #include "support/Werkmap.h"
@@ -115,7 +116,7 @@ class LerenVensterTest : public TVensterTest {
         QCOMPARE(SchrijfBestand(o.model), geleerd);
         QCOMPARE(o.bestanden->HuidigBestand(), std::string());
         QCOMPARE(o.basis->windowTitle(), QStringLiteral("Nieuw Bestand"));
-        QCOMPARE(TWerkmap::Lees(o.kas), VoorbeeldTekst("kas.FLB"));
+        QCOMPARE(LeesAlles(o.kas), VoorbeeldTekst("kas.FLB"));
         QVERIFY(o.dialogen.AllesGebruikt());
     }
 

@@ -13,6 +13,7 @@
 #include "analysis/AnalyseForm.h"
 #include "export/ExportCommando.h"
 #include "inference/InferentieForm.h"
+#include "learning/LerenForm.h"
 #include "membership/LidmaatschapForm.h"
 #include "platform/Tekens.h"
 #include "platform/Vensterbouw.h"
@@ -58,6 +59,9 @@ TBasisForm::TBasisForm(TFuzzyModel& model, TBestandsbeheer& bestanden, TDialogen
     MaakActie(extra, "SimulatieMenukeuze", QStringLiteral("&Simulatie..."),
               &TBasisForm::SimulatieMenukeuzeClick);
 
+    MaakActie(extra, "LerenMenukeuze", QStringLiteral("&Leren uit gegevens..."),
+              &TBasisForm::LerenMenukeuzeClick);
+
     // Help comes last, after everything the workbench offers.
     QMenu* help = balk->addMenu(QStringLiteral("&Help"));
     help->menuAction()->setObjectName(QStringLiteral("HelpMenu"));
@@ -99,6 +103,7 @@ void TBasisForm::MaakVensters() {
     AnalyseForm_ = std::make_unique<TAnalyseForm>(model_, dialogen_, bestanden_.Schrijf, this);
     AnalyseForm_->OpenRegels = [this](const TRegel& voorstel) { RegelsVoorstelOpenen(voorstel); };
     SimulatieForm_ = std::make_unique<TSimulatieForm>(model_, this);
+    LerenForm_ = std::make_unique<TLerenForm>(bestanden_, dialogen_, this);
 }
 
 void TBasisForm::bestandNieuwClick() { bestanden_.bestandNieuwClick(); }
@@ -154,6 +159,10 @@ void TBasisForm::AnalyseMenukeuzeClick() {
 
 void TBasisForm::ExporterenMenukeuzeClick() {
     ExporteerMenukeuze(model_, bestanden_.HuidigBestand(), dialogen_, bestanden_.Schrijf);
+}
+
+void TBasisForm::LerenMenukeuzeClick() {
+    if (LerenForm_) LerenForm_->exec();
 }
 
 void TBasisForm::SimulatieMenukeuzeClick() {

@@ -15,6 +15,7 @@ class TRegelsForm;
 class TInferentieForm;
 class TAnalyseForm;
 class TSimulatieForm;
+class TLerenForm;
 
 class TBasisForm : public QMainWindow {
     Q_OBJECT
@@ -33,6 +34,7 @@ class TBasisForm : public QMainWindow {
     TInferentieForm* InferentieForm() const { return InferentieForm_.get(); }
     TAnalyseForm* AnalyseForm() const { return AnalyseForm_.get(); }
     TSimulatieForm* SimulatieForm() const { return SimulatieForm_.get(); }
+    TLerenForm* LerenForm() const { return LerenForm_.get(); }
 
   public Q_SLOTS:
     void bestandNieuwClick();
@@ -48,6 +50,7 @@ class TBasisForm : public QMainWindow {
     void SimulatieMenukeuzeClick();
     void SnelstartMenukeuzeClick();
     void OverMenukeuzeClick();
+    void LerenMenukeuzeClick();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -68,4 +71,5 @@ class TBasisForm : public QMainWindow {
     std::unique_ptr<TInferentieForm> InferentieForm_;
     std::unique_ptr<TAnalyseForm> AnalyseForm_;
     std::unique_ptr<TSimulatieForm> SimulatieForm_;
+    std::unique_ptr<TLerenForm> LerenForm_;
 };

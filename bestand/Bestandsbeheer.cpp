@@ -173,6 +173,16 @@ void TBestandsbeheer::BestandOpenClick() {
     BestandOpenen(false);
 }
 
+bool TBestandsbeheer::NeemModelOver(const TFuzzyModel& nieuw) {
+    if (!VraagBewaren() || beeindigd_) return false;
+    if (!LeesBestand(model_, SchrijfBestand(nieuw))) {
+        dialogen_.Meld(FormaatFout);
+        return false;
+    }
+    ZetHuidigBestand("");
+    return true;
+}
+
 bool TBestandsbeheer::FormCloseQuery() {
     return VraagOmOpTeSlaan(VraagBewarenTekst, NaDeVraag::ModelWeg);
 }

@@ -26,6 +26,10 @@ class TBestandsbeheer {
     void BestandOpenClick();
     Opslag BestandOpslaanClick();
     Opslag BestandOpslaanAlsClick();
+    // A model made elsewhere (learned from data) becomes the current one as Open makes a file's:
+    // the same question first, then read through the project text; no file is current after it.
+    // True when it was taken.
+    bool NeemModelOver(const TFuzzyModel& nieuw);
     // Both return true when the file was read into the model.
     bool DefaultBestandOpenen();
     bool BestandOpenen(bool Herladen);

@@ -21,10 +21,13 @@
 //   cover every combination of labels, so no candidate can leave a hole.
 // - the conclusions: per rule every output label in turn, until no change helps (all of them at
 //   once where the combinations are few enough).
-// - the label points: per variable, label and point every value between its neighbours, coarse
-//   first and then around the best, keeping each input's labels above 0 over its data.
-// Only improvements are taken, so the search never gets worse, and the order of everything is
-// fixed: the same table gives the same model whatever the machine or its load.
+// - the label points: per variable, label and point every value between its neighbours (coarse
+//   first and then around the best where there are many), and the meeting of two neighbouring
+//   labels moved as one; each input's labels stay above 0 over its data.
+// It starts once from each input as the root of the tree, alternates points and conclusions with
+// a fresh look at the structure until a round brings nothing, and keeps the best start. Only
+// improvements are taken and the order of everything is fixed: the same table gives the same
+// model whatever the machine or its load.
 
 namespace {
 
@@ -72,10 +75,32 @@ class TZoeker {
     }
 
     TKandidaat Zoek(TLeerUitslag& uit) {
-        Structuur();
-        // Labels and conclusions in turn, then the structure again on the labels found, until
-        // the work is done or nothing helps any more.
-        for (int ronde = 0; !op_; ++ronde) {
+        // One start per input that the tree begins with; the best of them is the result.
+        const TKandidaat begin = huidig_;
+        TKandidaat beste = begin;
+        double besteFout = Oneindig;
+        for (int eerste = 0; eerste < n_ && !op_; ++eerste) {
+            huidig_ = begin;
+            fout_ = Oneindig;
+            Structuur(eerste);
+            Verfijn();
+            if (fout_ < besteFout) {
+                beste = huidig_;
+                besteFout = fout_;
+            }
+        }
+        huidig_ = beste;
+        fout_ = besteFout;
+        uit.Afgebroken = afgebroken_;
+        uit.TijdOp = tijdOp_;
+        uit.Kandidaten = kandidaten_;
+        return huidig_;
+    }
+
+    // Labels and conclusions in turn, then the structure again on the labels found, until the
+    // work is done or nothing helps any more.
+    void Verfijn() {
+        for (int ronde = 0; !op_ && fout_ < Oneindig; ++ronde) {
             const double voor = fout_;
             for (int v = 0; v <= n_ && !op_; ++v) {
                 if (v < n_ && !Gebruikt(v)) continue;
@@ -85,7 +110,7 @@ class TZoeker {
             if (!op_ && ronde % 2 == 1) {
                 const TKandidaat oud = huidig_;
                 const double oudeFout = fout_;
-                Structuur();
+                Structuur(-1);
                 if (!(fout_ < oudeFout)) {
                     huidig_ = oud;
                     fout_ = oudeFout;
@@ -93,10 +118,6 @@ class TZoeker {
             }
             if (!(fout_ < voor)) break;
         }
-        uit.Afgebroken = afgebroken_;
-        uit.TijdOp = tijdOp_;
-        uit.Kandidaten = kandidaten_;
-        return huidig_;
     }
 
     TFuzzyModel Model(const TKandidaat& k) const {
@@ -303,11 +324,13 @@ class TZoeker {
 
     // ---- structure ----
 
-    void Structuur() {
+    // eerste: the input the tree begins with; -1 for the best of them.
+    void Structuur(int eerste) {
         // The first split: one input's labels, one rule each.
         TKandidaat beste = huidig_;
         double besteFout = Oneindig;
         for (int i = 0; i < n_ && !op_; ++i) {
+            if (eerste >= 0 && i != eerste) continue;
             TKandidaat k = huidig_;
             k.Regels = L_;
             for (int l = 0; l < L_; ++l) {
@@ -392,29 +415,54 @@ class TZoeker {
     void Punten(int v) {
         for (int l = 0; l < L_ && !op_; ++l)
             for (int p = 0; p < 4 && !op_; ++p) Punt(v, l, p);
+        // Where two labels meet: the falling flank of one and the rising flank of the next
+        // together.
+        for (int l = 0; l + 1 < L_ && !op_; ++l) Overgang(v, l);
     }
 
-    // One point over every value its neighbours allow: all of them where they are few, else a
-    // coarse grid and then ever finer grids around the best.
+    // One point over every value its neighbours allow.
     void Punt(int v, int l, int p) {
         const TVariabele& var = basis_.VariabeleLijst[v];
         const i64 onder = p == 0 ? var.Min : huidig_.Punt[v][l][p - 1];
         const i64 boven = p == 3 ? var.Max : huidig_.Punt[v][l][p + 1];
+        Lijn(v, onder, boven, huidig_.Punt[v][l][p],
+             [&](TKandidaat& k, i64 x) { k.Punt[v][l][p] = static_cast<std::int32_t>(x); });
+    }
+
+    // C and D of label l with A and B of label l + 1, shifted by the same amount.
+    void Overgang(int v, int l) {
+        const TVariabele& var = basis_.VariabeleLijst[v];
+        std::int32_t a[4], b[4];
+        std::memcpy(a, huidig_.Punt[v][l], sizeof a);
+        std::memcpy(b, huidig_.Punt[v][l + 1], sizeof b);
+        const i64 onder = std::max<i64>(i64{a[1]} - a[2], i64{var.Min} - b[0]);
+        const i64 boven = std::min<i64>(i64{var.Max} - a[3], i64{b[2]} - b[1]);
+        Lijn(v, onder, boven, 0, [&](TKandidaat& k, i64 d) {
+            k.Punt[v][l][2] = static_cast<std::int32_t>(a[2] + d);
+            k.Punt[v][l][3] = static_cast<std::int32_t>(a[3] + d);
+            k.Punt[v][l + 1][0] = static_cast<std::int32_t>(b[0] + d);
+            k.Punt[v][l + 1][1] = static_cast<std::int32_t>(b[1] + d);
+        });
+    }
+
+    // Every value of onder .. boven where there are few, else a coarse grid and then ever finer
+    // grids around the best, down to every value next to it; each better value is taken.
+    template <typename Zet>
+    void Lijn(int v, i64 onder, i64 boven, i64 nu, const Zet& zet) {
         constexpr i64 Raster = 48;
-        i64 van = onder, tot = boven;
+        i64 van = onder, tot = boven, beste = nu;
         for (;;) {
             const i64 stap = std::max<i64>(1, (tot - van) / Raster);
             for (i64 x = van; x <= tot && !op_; x += stap) {
-                if (x == huidig_.Punt[v][l][p]) continue;
+                if (x == beste) continue;
                 TKandidaat k = huidig_;
-                k.Punt[v][l][p] = static_cast<std::int32_t>(x);
+                zet(k, x);
                 if (v < n_ && !Dekt(k, v)) continue;
-                Probeer(k);
+                if (Probeer(k)) beste = x;
             }
             if (stap == 1 || op_) break;
-            const i64 midden = huidig_.Punt[v][l][p];
-            van = std::max(onder, midden - stap);
-            tot = std::min(boven, midden + stap);
+            van = std::max(onder, beste - stap);
+            tot = std::min(boven, beste + stap);
         }
     }
 

@@ -93,8 +93,14 @@ TLerenForm::TLerenForm(TBestandsbeheer& bestanden, TDialogen& dialogen, QWidget*
         return r;
     };
     auto* velden = new QFormLayout;
-    velden->addRow(Tekst("&Gegevens (CSV):"), rij(GegevensEdit_, gegevensKnop));
-    velden->addRow(Tekst("&Toets (CSV, niet verplicht):"), rij(ToetsEdit_, toetsKnop));
+    // A caption before a row of two controls gets no buddy from the form; its key needs one.
+    const auto kop = [this](const char* tekst, QWidget* maat) {
+        auto* label = new QLabel(Tekst(tekst), this);
+        label->setBuddy(maat);
+        return label;
+    };
+    velden->addRow(kop("&Gegevens (CSV):", GegevensEdit_), rij(GegevensEdit_, gegevensKnop));
+    velden->addRow(kop("&Toets (CSV, niet verplicht):", ToetsEdit_), rij(ToetsEdit_, toetsKnop));
     velden->addRow(Tekst("&Schaal:"), SchaalSpinBox_);
     velden->addRow(Tekst("Hoogstens &regels:"), RegelsSpinBox_);
     velden->addRow(Tekst("Hoogstens la&bels per variabele:"), LabelsSpinBox_);

@@ -90,6 +90,8 @@ class BasisFormTest : public TVensterTest {
                                  << "&Analyse..." << false;
         QTest::newRow("Exporteren") << "ExporterenMenukeuze"
                                     << "&Exporteren..." << false;
+        QTest::newRow("Leren") << "LerenMenukeuze"
+                               << "&Leren uit gegevens..." << false;
         QTest::newRow("Help") << "HelpMenu"
                               << "&Help" << true;
         QTest::newRow("Snelstart") << "SnelstartMenukeuze"
@@ -178,7 +180,9 @@ class BasisFormTest : public TVensterTest {
                  (QStringList{"&Nieuw", "&Open", "&Opslaan", "&Opslaan als...", "&Afsluiten"}));
         QCOMPARE(o.Actie("ExtraMenu")->menu()->actions(),
                  (QList<QAction*>{o.Actie("AnalyseMenukeuze"), o.Actie("ExporterenMenukeuze"),
-                                  o.Actie("SimulatieMenukeuze")}));
+                                  o.Actie("SimulatieMenukeuze")
+,
+                                  o.Actie("LerenMenukeuze")}));
     }
 
     void poortenWeigerenMetHunMelding_data() {

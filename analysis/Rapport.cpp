@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "model/Decimaal.h"
+
 namespace {
 
 std::string Naam(const TNaam& naam) { return std::string(NaamTekst(naam)); }
@@ -29,25 +31,8 @@ std::string Term(const TFuzzyModel& model, const TRegelTerm& t) {
     return Term(model, t.Variabele, t.Label);
 }
 
-// At most four decimals, with a decimal comma: a person reads 88,22 where the double holds
-// 88.22000000000001 (the JSON keeps every bit).
-std::string Getal(double d) {
-    char tekst[64];
-    auto [einde, fout] = std::to_chars(tekst, tekst + sizeof tekst, d, std::chars_format::fixed, 4);
-    if (fout != std::errc{}) {  // beyond fixed notation's room: the shortest form
-        const auto r = std::to_chars(tekst, tekst + sizeof tekst, d);
-        einde = r.ec == std::errc{} ? r.ptr : tekst;
-    }
-    std::string s(tekst, einde);
-    if (s.find('.') != std::string::npos) {
-        while (s.back() == '0') s.pop_back();
-        if (s.back() == '.') s.pop_back();
-    }
-    if (s == "-0") s = "0";
-    for (char& c : s)
-        if (c == '.') c = ',';
-    return s;
-}
+// Four decimals at most: the JSON keeps every bit.
+std::string Getal(double d) { return DecimaalKort(d, 4); }
 
 // The quotient whose truncation is the outcome: rounded as above unless that would show another
 // whole part than the one truncated (35,99999 must not read as 36).
@@ -61,12 +46,7 @@ std::string Quotient(double q) {
         const long long afgekapt = static_cast<long long>(q);
         if (getoond == (afgekapt < 0 ? -afgekapt : afgekapt)) return kort;
     }
-    char tekst[64];
-    const auto [einde, fout] = std::to_chars(tekst, tekst + sizeof tekst, q);
-    std::string s(tekst, fout == std::errc{} ? einde : tekst);
-    for (char& c : s)
-        if (c == '.') c = ',';
-    return s;
+    return DecimaalExact(q);
 }
 
 std::string Combinaties(const TGetal& n) {
@@ -83,13 +63,7 @@ std::string Procent(const TGetal& deel, const TGetal& geheel) {
     if (deel == geheel) return " (100 %)";
     const double p = deel.Benadering() / geheel.Benadering() * 100.0;
     if (p < 0.01) return " (minder dan 0,01 %)";
-    char tekst[32];
-    const auto [einde, fout] =
-        std::to_chars(tekst, tekst + sizeof tekst, p, std::chars_format::fixed, 2);
-    std::string s(tekst, fout == std::errc{} ? einde : tekst);
-    for (char& c : s)
-        if (c == '.') c = ',';
-    return " (" + s + " %)";
+    return " (" + Decimaal(p, 2) + " %)";
 }
 
 const TRegelTerm& RegelTerm(const TFuzzyModel& model, int r, int i) {

@@ -14,6 +14,7 @@
 #include "export/Export.h"
 #include "export/Namen.h"
 #include "export/Regelaar.h"
+#include "model/Tekenset.h"
 
 namespace {
 
@@ -447,18 +448,6 @@ std::string Vul(std::string_view sjabloon,
     }
 }
 
-std::string Groot(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-std::string Klein(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 // An identifier as a part of a longer C name: one underscore where there were more (C++ reserves
 // every name with two in a row) and none at the end (where the next part adds its own).
 std::string Deel(const std::string& id) {
@@ -519,7 +508,7 @@ std::vector<std::string> MacroWoorden() {
                ((regels[eind] >= 'A' && regels[eind] <= 'Z') ||
                 (regels[eind] >= '0' && regels[eind] <= '9') || regels[eind] == '_'))
             ++eind;
-        woorden.push_back(Klein(std::string(regels.substr(i + 3, eind - i - 3))));
+        woorden.push_back(KleineLetters(std::string(regels.substr(i + 3, eind - i - 3))));
         i = eind;
     }
     return woorden;
@@ -551,12 +540,14 @@ struct TNamen {
 
 TNamen Namen(const TRegelaar& r) {
     TNamen n;
-    n.programma = r.project.empty() ? "regelaar" : Klein(Deel(Identificator(r.project, 'p', true)));
+    n.programma =
+        r.project.empty() ? "regelaar" : KleineLetters(Deel(Identificator(r.project, 'p', true)));
     n.p = "fw_" + n.programma;
-    n.P = Groot(n.p);
+    n.P = GroteLetters(n.p);
     TNaamruimte ruimte(MacroWoorden());
     for (const TExportVariabele& v : r.variabelen)
-        n.id.push_back(Klein(ruimte.Uniek(Deel(Klein(Identificator(v.naam, 'v', true))))));
+        n.id.push_back(
+            KleineLetters(ruimte.Uniek(Deel(KleineLetters(Identificator(v.naam, 'v', true))))));
     return n;
 }
 
@@ -564,7 +555,7 @@ std::string InvoerUitleg(const TRegelaar& r, const TNamen& n) {
     std::string uit;
     for (std::size_t k = 0; k < r.inputs.size(); ++k) {
         const std::size_t v = static_cast<std::size_t>(r.inputs[k]);
-        uit += " *   [" + std::to_string(k) + "] " + n.P + "_" + Groot(n.id[v]) + "  " +
+        uit += " *   [" + std::to_string(k) + "] " + n.P + "_" + GroteLetters(n.id[v]) + "  " +
                Commentaar(r.variabelen[v].naam) + ", " + Bereik(r.variabelen[v]) + "\n";
     }
     return r.inputs.empty() ? " *   geen\n" : uit;
@@ -573,8 +564,8 @@ std::string InvoerUitleg(const TRegelaar& r, const TNamen& n) {
 std::string InvoerMacros(const TRegelaar& r, const TNamen& n) {
     std::string uit;
     for (std::size_t k = 0; k < r.inputs.size(); ++k)
-        uit += "#define " + n.P + "_" + Groot(n.id[static_cast<std::size_t>(r.inputs[k])]) + " " +
-               std::to_string(k) + "\n";
+        uit += "#define " + n.P + "_" + GroteLetters(n.id[static_cast<std::size_t>(r.inputs[k])]) +
+               " " + std::to_string(k) + "\n";
     return uit;
 }
 

@@ -4,7 +4,7 @@
 
 #include "analysis/Analyse.h"
 #include "analysis/Rapport.h"
-#include "tools/Cp1252.h"
+#include "model/Tekenset.h"
 #include "tools/Json.h"
 
 namespace {

@@ -7,14 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "model/Tekenset.h"
 #include "tools/AnalyseModus.h"
 #include "tools/Argumenten.h"
-#include "tools/Cp1252.h"
 #include "tools/Csv.h"
 #include "tools/EenEvaluatie.h"
 #include "tools/Evaluator.h"
 #include "tools/Exporteren.h"
 #include "tools/Fout.h"
+#include "tools/LeerModus.h"
 #include "tools/OppervlakModus.h"
 #include "tools/UitlegModus.h"
 #include "tools/Uitvoer.h"
@@ -29,9 +30,11 @@ void Meld(std::string_view melding) {
 }
 
 int Start(int argc, char** argv, TUitvoer& uit) {
+    if (IsLeerOpdracht(argc, argv)) return LeerModus(argc, argv, uit);
     const TArgumenten a = LeesArgumenten(argc, argv);
     if (a.modus == Modus::Hulp) {
         uit.Schrijf(Gebruik);
+        uit.Schrijf(LeerGebruik);
         return 0;
     }
     TEvaluator ev(LeesProject(a.bestand));

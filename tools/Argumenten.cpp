@@ -16,6 +16,10 @@ const char* const Gebruik =
     "         fuzzy-evalueer BESTAND [NAAM=WAARDE ...] --uitleg [--json] [--methode M]\n"
     "         fuzzy-evalueer BESTAND --oppervlak X[,Y] [--stappen N] [NAAM=WAARDE ...]\n"
     "         fuzzy-evalueer BESTAND --exporteer c|fll|fis|fcl [--uit UITBESTAND]\n"
+    "         fuzzy-evalueer BESTAND --simuleer PROCES --koppel INPUT=SIGNAAL ...\n"
+    "                        [--param NAAM=WAARDE ...] [--doel W] [--sprong W2@K]\n"
+    "                        [--stappen N] [--stuursignaal absoluut|toename]\n"
+    "                        [--methode M] [--csv | --json]\n"
     "\n"
     "Evalueert het projectbestand BESTAND voor gekozen waarden van de inputvariabelen.\n"
     "Een inputvariabele zonder waarde krijgt het minimum van haar bereik. Zonder\n"
@@ -48,6 +52,21 @@ const char* const Gebruik =
     "                   IEC 61131-7 (fcl); --methode kiest de methode erin\n"
     "  --uit BESTAND    schrijft de export naar BESTAND (veilig, zoals Opslaan)\n"
     "                   in plaats van naar de standaarduitvoer\n"
+    "  --simuleer P     zet de regelaar in een gesloten lus met proces P: eerste-orde\n"
+    "                   (K, tau, dode_tijd, omgeving, start, dt), tank (A, q, c,\n"
+    "                   start, dt) of dubbel-integrator (K, b, start, dt); meldt iae,\n"
+    "                   doorschot, insteltijd, blijvende fout en de stappen zonder regel;\n"
+    "                   met --csv of --json elke stap\n"
+    "  --koppel I=S     inputvariabele I leest signaal S: y (proceswaarde, afgerond),\n"
+    "                   e (doel min y), de (verandering van e) of w (doel); elke input\n"
+    "                   precies een keer\n"
+    "  --param N=W      parameter N van het proces, een decimaal getal met een punt\n"
+    "  --doel W         het doel, een geheel getal (standaard 0)\n"
+    "  --sprong W2@K    het doel wordt W2 vanaf stap K\n"
+    "  --stappen N      bij --simuleer: het aantal stappen (standaard 1000, hoogstens\n"
+    "                   10000000)\n"
+    "  --stuursignaal S absoluut: de uitkomst is het stuursignaal; toename: de uitkomst\n"
+    "                   komt bij het vorige stuursignaal (binnen het bereik van de output)\n"
     "  --help           toont deze tekst\n"
     "\n"
     "Uitvoer: per gevuurde regel \"Regel N : ALS ...\", dan \"Uitkomst van variabele\n"
@@ -96,10 +115,42 @@ bool LeesAssen(TArgumenten& a, const std::string& w) {
     }
 }
 
+// Its range depends on the mode, which a later argument may choose: checked at the end.
 bool LeesStappen(TArgumenten& a, const std::string& w) {
+    a.simulatie.stappen = w;
+    return true;
+}
+
+bool LeesOppervlakStappen(TArgumenten& a, const std::string& w) {
     const char* eind = w.data() + w.size();
     return !w.empty() && std::from_chars(w.data(), eind, a.stappen).ptr == eind && a.stappen >= 2 &&
            a.stappen <= 100000;
+}
+
+// The simulation's options are kept as given; SimulatieModus checks them against the model.
+bool LeesProces(TArgumenten& a, const std::string& w) {
+    a.simulatie.proces = w;
+    return true;
+}
+bool LeesParameter(TArgumenten& a, const std::string& w) {
+    a.simulatie.parameters.push_back(w);
+    return true;
+}
+bool LeesKoppeling(TArgumenten& a, const std::string& w) {
+    a.simulatie.koppelingen.push_back(w);
+    return true;
+}
+bool LeesDoel(TArgumenten& a, const std::string& w) {
+    a.simulatie.doel = w;
+    return true;
+}
+bool LeesSprong(TArgumenten& a, const std::string& w) {
+    a.simulatie.sprong = w;
+    return true;
+}
+bool LeesStuursignaal(TArgumenten& a, const std::string& w) {
+    a.simulatie.stuursignaal = w;
+    return true;
 }
 
 bool LeesFormaat(TArgumenten& a, const std::string& f) {
@@ -136,11 +187,35 @@ constexpr TOptie Opties[] = {
      .zonderToewijzing = "een export neemt geen NAAM=WAARDE"},
     {.naam = "--methode", .lees = LeesMethode, .verwacht = "zwaartepunt of maxima"},
     {.naam = "--stappen",
-     .hoortBij = Bij(Modus::Oppervlak),
+     .hoortBij = Bij(Modus::Oppervlak) | Bij(Modus::Simuleer),
      .lees = LeesStappen,
-     .verwacht = "een geheel getal van 2 tot en met 100000"},
+     .verwacht = "een geheel getal"},
     {.naam = "--uit", .hoortBij = Bij(Modus::Exporteer), .lees = LeesUit, .verwacht = "een waarde"},
-    {.naam = "--json", .hoortBij = Bij(Modus::Analyse) | Bij(Modus::Uitleg), .lees = ZetJson},
+    {.naam = "--json",
+     .hoortBij = Bij(Modus::Analyse) | Bij(Modus::Uitleg) | Bij(Modus::Simuleer),
+     .lees = ZetJson},
+    {.naam = "--simuleer",
+     .kiest = Modus::Simuleer,
+     .lees = LeesProces,
+     .verwacht = "eerste-orde, tank of dubbel-integrator",
+     .zonderToewijzing = "bij --simuleer komen de inputs uit de lus; geef geen NAAM=WAARDE"},
+    {.naam = "--param",
+     .hoortBij = Bij(Modus::Simuleer),
+     .lees = LeesParameter,
+     .verwacht = "NAAM=WAARDE"},
+    {.naam = "--koppel",
+     .hoortBij = Bij(Modus::Simuleer),
+     .lees = LeesKoppeling,
+     .verwacht = "INPUT=y|e|de|w"},
+    {.naam = "--doel",
+     .hoortBij = Bij(Modus::Simuleer),
+     .lees = LeesDoel,
+     .verwacht = "een waarde"},
+    {.naam = "--sprong", .hoortBij = Bij(Modus::Simuleer), .lees = LeesSprong, .verwacht = "W2@K"},
+    {.naam = "--stuursignaal",
+     .hoortBij = Bij(Modus::Simuleer),
+     .lees = LeesStuursignaal,
+     .verwacht = "absoluut of toename"},
 };
 constexpr std::size_t AantalOpties = std::size(Opties);
 
@@ -167,6 +242,13 @@ std::string ModiTekst(unsigned modi) {
 }
 
 void KiesModus(TArgumenten& a, Modus modus) {
+    // With --simuleer, --csv is the form of its output rather than a mode of its own.
+    if ((a.modus == Modus::Simuleer && modus == Modus::Csv) ||
+        (a.modus == Modus::Csv && modus == Modus::Simuleer)) {
+        a.modus = Modus::Simuleer;
+        a.simulatie.csv = true;
+        return;
+    }
     if (a.modus != Modus::Een && a.modus != modus) Stop(FoutInvoer, "kies één modus (zie --help)");
     a.modus = modus;
 }
@@ -232,6 +314,12 @@ TArgumenten LeesArgumenten(int argc, const char* const* argv) {
             Stop(FoutInvoer, std::string(o.naam) + " hoort bij " + ModiTekst(o.hoortBij));
         if (o.kiest == a.modus && !o.zonderToewijzing.empty() && !a.toewijzingen.empty())
             Stop(FoutInvoer, std::string(o.zonderToewijzing));
+    }
+    if (a.modus == Modus::Simuleer) {
+        if (a.json && a.simulatie.csv) Stop(FoutInvoer, "kies --csv of --json, niet beide");
+        a.simulatie.json = a.json;
+    } else if (a.simulatie.stappen && !LeesOppervlakStappen(a, *a.simulatie.stappen)) {
+        Stop(FoutInvoer, "--stappen verwacht een geheel getal van 2 tot en met 100000");
     }
     return a;
 }

@@ -17,6 +17,7 @@
 #include "tools/Fout.h"
 #include "tools/LeerModus.h"
 #include "tools/OppervlakModus.h"
+#include "tools/SimulatieModus.h"
 #include "tools/UitlegModus.h"
 #include "tools/Uitvoer.h"
 
@@ -74,6 +75,9 @@ int Start(int argc, char** argv, TUitvoer& uit) {
         }
         case Modus::Exporteer:
             Exporteren(ev.Model(), a.bestand, a.formaat, a.uit, uit);
+            break;
+        case Modus::Simuleer:
+            SimulatieModus(ev, a.simulatie, uit);
             break;
         case Modus::Hulp:
             break;

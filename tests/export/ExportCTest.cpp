@@ -298,6 +298,7 @@ TEST_F(ExportC, HetProgrammaLeestDeCsvZoalsDeEvaluator) {
     const struct {
         const char* model;
         std::string invoer;
+        const char* melding = nullptr;  // when given, what both must say
     } gevallen[] = {
         {"kas", "Temp,Vocht,Wind\n20,60,10\n27,75,15\n"},
         {"kas", "Temp;Vocht;Wind\n30;90;5\n27; 75 ;15\r\n"},
@@ -347,9 +348,15 @@ TEST_F(ExportC, HetProgrammaLeestDeCsvZoalsDeEvaluator) {
         {"kas", "Druk\n1\n"},
         {"kas", "Wind,Temp\n4,30\n15,5\n"},
         {"kas", "<map"},
-        {"namen", "a;b\n1\n"},
+        {"namen", "a;b\n1\n",
+         "CSV-regel 1: onbekende inputvariabele 'a': de kopregel is bij ';' in kolommen verdeeld "
+         "en de naam van inputvariabele 'a;b' bevat een ';'; met ',' tussen de kolommen kan die "
+         "naam wel in de kopregel staan\n"},
         {"namen", "a;b,c\n1,2\n"},
-        {"namen", "c;a;b\n1;2\n"},
+        {"namen", "c;a;b\n1;2\n",
+         "CSV-regel 1: onbekende inputvariabele 'a': de kopregel is bij ';' in kolommen verdeeld "
+         "en de naam van inputvariabele 'a;b' bevat een ';'; met ',' tussen de kolommen kan die "
+         "naam wel in de kopregel staan\n"},
         {"namen", "\xC3\xA9t\xC3\xA9;a\n1;2\n"},
         {"namen", "\xC3\xA9t\xC3\xA9\n1\n"},
         {"namen", "x\xC2\x81y\n1\n"},
@@ -390,6 +397,7 @@ TEST_F(ExportC, HetProgrammaLeestDeCsvZoalsDeEvaluator) {
         EXPECT_EQ(programma.uit, werkbank.uit);
         EXPECT_EQ(programma.fout, werkbank.fout);
         EXPECT_EQ(programma.code, werkbank.code);
+        if (g.melding) EXPECT_EQ(werkbank.fout, g.melding);
     }
 }
 

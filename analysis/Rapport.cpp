@@ -313,7 +313,7 @@ std::vector<std::string> UitlegRapport(const TFuzzyModel& model, const TUitleg& 
         regels.push_back("Er heeft geen regel gevuurd");
         return regels;
     }
-    if (u.Methode == 1) {
+    if (u.Zwaartepunt) {
         regels.push_back("Zwaartepunt: per gevuurde regel gewicht \xD7 centrum");
         for (int r = 0; r < u.AantalRegels; ++r) {
             const TRegelUitleg& ru = u.Regels[r];
@@ -322,8 +322,9 @@ std::vector<std::string> UitlegRapport(const TFuzzyModel& model, const TUitleg& 
                              " \xD7 " + Getal(ru.Centrum) + " = " + Getal(ru.Bijdrage) +
                              " (bijdrage aan de uitkomst " + Getal(ru.Aandeel) + ")");
         }
-        regels.push_back("Som van gewicht \xD7 centrum " + Getal(u.S1) + " / som van gewichten " +
-                         Getal(u.S2) + " = " + Quotient(u.Quotient));
+        regels.push_back("Som van gewicht \xD7 centrum " + Getal(u.Sommen.S1) +
+                         " / som van gewichten " + Getal(u.Sommen.S2) + " = " +
+                         Quotient(u.Sommen.Quotient));
     } else {
         std::string top, posities;
         for (int r = 0; r < u.AantalRegels; ++r) {
@@ -332,10 +333,10 @@ std::vector<std::string> UitlegRapport(const TFuzzyModel& model, const TUitleg& 
             top += (top.empty() ? "" : ", ") + std::to_string(r + 1);
             posities += (posities.empty() ? "" : " + ") + Getal(ru.Punten[2].X);
         }
-        regels.push_back("Gemiddelde van maxima: hoogste sterkte " + Getal(u.Mx) + " bij regel " +
-                         top);
-        regels.push_back("(" + posities + ") / " + std::to_string(u.Cnt) + " = " +
-                         Quotient(u.Quotient));
+        regels.push_back("Gemiddelde van maxima: hoogste sterkte " + Getal(u.Sommen.Mx) +
+                         " bij regel " + top);
+        regels.push_back("(" + posities + ") / " + std::to_string(u.Sommen.Cnt) + " = " +
+                         Quotient(u.Sommen.Quotient));
     }
     if (u.Output >= 0)
         regels.push_back("Uitkomst van variabele " + VariabeleNaam(model, u.Output) + " : " +

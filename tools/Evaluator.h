@@ -60,16 +60,6 @@ class TEvaluator {
     std::int32_t Min(int rij) const { return Variabele(rij).Min; }
     std::int32_t Max(int rij) const { return Variabele(rij).Max; }
 
-    // True when some rule fired; the outcome is then in `uitkomst`.
-    bool Evalueer(std::int32_t& uitkomst) {
-        toestand_.ErIsGevuurd = false;
-        FuzzificeerInputs(model_, toestand_);
-        EvalueerRegels(model_, toestand_);
-        if (!toestand_.ErIsGevuurd) return false;
-        uitkomst = BerekenUitkomst(model_, toestand_);
-        return true;
-    }
-
     const TFuzzyModel& Model() const { return model_; }
     const TInferentieToestand& Toestand() const { return toestand_; }
     int Output() const { return output_; }

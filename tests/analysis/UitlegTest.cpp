@@ -14,6 +14,39 @@
 
 namespace {
 
+std::int32_t Afgekapt(double q) {
+    if (q != q) return 0;
+    if (!(q > -2147483649.0)) return INT32_MIN;
+    if (!(q < 2147483648.0)) return INT32_MAX;
+    return static_cast<std::int32_t>(q);
+}
+
+// The outcome from the explanation's figures per rule alone, in one pass as a person would sum
+// them, not from the sums the explanation states.
+std::int32_t HerbouwUitkomst(const TUitleg& u) {
+    double s1 = 0, s2 = 0, mx = 0, sm = 0;
+    std::int32_t cnt = 0;
+    bool gevuurd = false;
+    for (int r = 0; r < u.AantalRegels; ++r) {
+        const TRegelUitleg& ru = u.Regels[r];
+        if (!ru.Gevuurd) continue;
+        gevuurd = true;
+        s1 = ru.Gewicht * ru.Centrum + s1;
+        s2 = s2 + ru.Gewicht;
+        if (ru.Gewicht > mx) {
+            mx = ru.Gewicht;
+            sm = 0;
+            cnt = 0;
+        }
+        if (ru.Gewicht == mx) {
+            sm = sm + ru.Punten[2].X;
+            ++cnt;
+        }
+    }
+    if (!gevuurd) return 0;
+    return Afgekapt(u.Zwaartepunt ? s1 / s2 : sm / cnt);
+}
+
 TEST(Uitleg, HerbouwtDeUitkomstVanDeMotorTotOpDeBit) {
     TWillekeurig w(4);
     int gevuurd = 0;
@@ -30,7 +63,7 @@ TEST(Uitleg, HerbouwtDeUitkomstVanDeMotorTotOpDeBit) {
         }
         FuzzificeerInputs(m, t);
         EvalueerRegels(m, t);
-        const TUitleg u = LegUit(m, waarden);
+        const TUitleg u = LegUit(m, Evalueer(m, waarden));
         ASSERT_EQ(u.ErIsGevuurd, t.ErIsGevuurd) << SchrijfBestand(m);
         if (!t.ErIsGevuurd) continue;
         ++gevuurd;

@@ -185,17 +185,29 @@ std::vector<TRapportDeel> AnalyseDelen(const TFuzzyModel& model, const TAnalyse&
         invoer.Toelichting =
             "Het model heeft nog geen regels: bij geen enkele invoer vuurt een regel";
     std::string ruimte = "Invoerruimte:";
+    std::string leeg;  // the first input with Min above Max
     for (int k = 0; k < g.AantalRijen; ++k) {
         const TVariabele& v = model.VariabeleLijst[g.RijVariabele[k]];
         ruimte += (k > 0 ? ", " : " ") + Naam(v.Naam) + " " + std::to_string(v.Min) + ".." +
                   std::to_string(v.Max);
+        if (v.Min > v.Max) {
+            ruimte += " (leeg)";
+            if (leeg.empty())
+                leeg = Naam(v.Naam) + " is leeg (Min " + std::to_string(v.Min) +
+                       " ligt boven Max " + std::to_string(v.Max) + ")";
+        }
     }
     if (g.AantalRijen == 0) ruimte += " geen inputvariabelen";
     invoer.Regels.push_back({ruimte + " (" + Combinaties(g.Punten) + ")"});
     if (g.Gaten.empty()) {
-        invoer.Regels.push_back({g.Punten.IsNul()
-                                     ? "Er is geen enkele combinatie van inputwaarden"
-                                     : "Bij elke combinatie van inputwaarden vuurt een regel"});
+        if (!g.Punten.IsNul())
+            invoer.Regels.push_back({"Bij elke combinatie van inputwaarden vuurt een regel"});
+        else if (leeg.empty())
+            invoer.Regels.push_back({"Er is geen enkele combinatie van inputwaarden"});
+        else
+            invoer.Regels.push_back(
+                {"Er is geen enkele combinatie van inputwaarden: het bereik van " + leeg +
+                 ", en het aantal combinaties is het product van de bereiken, dus 0"});
     } else {
         for (std::size_t i = 0; i < g.Gaten.size(); ++i) {
             const int gat = static_cast<int>(i);

@@ -15,6 +15,9 @@
 
 // The model in the file at pad; stops with FoutBestand and the reason when it is refused.
 TFuzzyModel LeesProject(const std::string& pad);
+// The file LeesProject reads for a name: the name itself, or, when no file has that name and it
+// has no extension, the name with ".FLB" (or ".flb") as the file dialogs save it.
+std::string ProjectPad(const std::string& pad);
 
 // A stored name in UTF-8.
 std::string Naam(const TNaam& naam);

@@ -35,20 +35,69 @@ double Lijn(const std::vector<std::pair<double, double>>& p, double x) {
            onder->second;
 }
 
-double Graad(const TExportLabel& l, TExportFormaat formaat, double x) {
-    return formaat == TExportFormaat::Fcl ? Lijn(PuntenAnders(l), x)
-                                          : Trapezium(TrapeziumAnders(l), x);
+bool Punt(const TExportLabel& l) { return l.A == l.B && l.B == l.C && l.C == l.D; }
+
+// The label as written when the samples see it.
+TTrapeziumAnders Geschreven(const TExportLabel& l) {
+    if (Punt(l)) return {double(l.A), l.A + 0.5, l.A + 0.5, l.A + 1.0};
+    return {double(l.A), l.A == l.B ? l.A + 0.5 : double(l.B), double(l.C), double(l.D)};
+}
+
+std::vector<std::pair<double, double>> GeschrevenPunten(const TExportLabel& l) {
+    if (Punt(l)) return {{l.A, 0.0}, {l.A, 0.0}};
+    return {{l.A, 0.0}, {l.B, 1.0}, {l.C, 1.0}, {l.C == l.D ? l.D + 0.5 : double(l.D), 0.0}};
+}
+
+double Stap(const TExportVariabele& uitvoer) {
+    return (double(uitvoer.Max) - uitvoer.Min) / Resolutie;
+}
+
+double Monster(const TExportVariabele& uitvoer, int i) {
+    return uitvoer.Min + (i + 0.5) * Stap(uitvoer);
+}
+
+// The triangle for a label the samples do not see: its peak at the middle of the top, within
+// the range, and a foot one step (half a unit at least) each side.
+TTrapeziumAnders Driehoek(const TExportLabel& l, const TExportVariabele& uitvoer) {
+    const double midden =
+        std::clamp((double(l.B) + l.C) / 2, double(uitvoer.Min), double(uitvoer.Max));
+    const double stap = std::max(Stap(uitvoer), 0.5);
+    return {midden - stap, midden, midden, midden + stap};
+}
+
+double Graad(const TExportLabel& l, const TExportVariabele* uitvoer, TExportFormaat formaat,
+             double x) {
+    return formaat == TExportFormaat::Fcl ? Lijn(PuntenAnders(l, uitvoer), x)
+                                          : Trapezium(TrapeziumAnders(l, uitvoer), x);
 }
 
 }  // namespace
 
-TTrapeziumAnders TrapeziumAnders(const TExportLabel& l) {
-    return {double(l.A), l.A == l.B ? l.A + 0.5 : double(l.B), double(l.C), double(l.D)};
+bool DoorMonstersGezien(const TExportLabel& l, const TExportVariabele& uitvoer,
+                        TExportFormaat formaat) {
+    for (int i = 0; i < Resolutie; ++i) {
+        const double x = Monster(uitvoer, i);
+        if (Groter(formaat == TExportFormaat::Fcl ? Lijn(GeschrevenPunten(l), x)
+                                                  : Trapezium(Geschreven(l), x),
+                   0))
+            return true;
+    }
+    return false;
 }
 
-std::vector<std::pair<double, double>> PuntenAnders(const TExportLabel& l) {
-    if (l.A == l.B && l.B == l.C && l.C == l.D) return {{l.A, 0.0}, {l.A, 0.0}};
-    return {{l.A, 0.0}, {l.B, 1.0}, {l.C, 1.0}, {l.C == l.D ? l.D + 0.5 : double(l.D), 0.0}};
+TTrapeziumAnders TrapeziumAnders(const TExportLabel& l, const TExportVariabele* uitvoer) {
+    if (uitvoer && (Punt(l) || !DoorMonstersGezien(l, *uitvoer, TExportFormaat::Fll)))
+        return Driehoek(l, *uitvoer);
+    return Geschreven(l);
+}
+
+std::vector<std::pair<double, double>> PuntenAnders(const TExportLabel& l,
+                                                    const TExportVariabele* uitvoer) {
+    if (uitvoer && (Punt(l) || !DoorMonstersGezien(l, *uitvoer, TExportFormaat::Fcl))) {
+        const TTrapeziumAnders d = Driehoek(l, *uitvoer);
+        return {{d.A, 0.0}, {d.B, 1.0}, {d.D, 0.0}};
+    }
+    return GeschrevenPunten(l);
 }
 
 double BemonsterdeUitkomst(const TRegelaar& r, TExportFormaat formaat,
@@ -64,21 +113,20 @@ double BemonsterdeUitkomst(const TRegelaar& r, TExportFormaat formaat,
         for (const TExportConditie& c : regel.condities) {
             const TExportVariabele& v = r.variabelen[static_cast<std::size_t>(
                 r.inputs[static_cast<std::size_t>(c.invoer)])];
-            m = std::min(m, Graad(v.labels[static_cast<std::size_t>(c.label)], formaat,
+            m = std::min(m, Graad(v.labels[static_cast<std::size_t>(c.label)], nullptr, formaat,
                                   invoer[static_cast<std::size_t>(c.invoer)]));
         }
         if (Groter(m, 0))
             actief.push_back({m, &uit.labels[static_cast<std::size_t>(regel.conclusieLabel)]});
     }
     if (actief.empty()) return nan;
-    const double dx = (double(uit.Max) - uit.Min) / Resolutie;
     double som = 0, oppervlak = 0, ymax = -1, kleinste = uit.Min, grootste = uit.Max;
     bool plateau = false;
     for (int i = 0; i < Resolutie; ++i) {
-        const double x = uit.Min + (i + 0.5) * dx;
+        const double x = Monster(uit, i);
         double y = 0;
         for (const auto& [m, label] : actief)
-            y = std::max(y, std::min(m, Graad(*label, formaat, x)));
+            y = std::max(y, std::min(m, Graad(*label, &uit, formaat, x)));
         som += y * x;
         oppervlak += y;
         if (Groter(y, ymax)) {

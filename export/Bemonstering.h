@@ -13,15 +13,28 @@
 #include "export/Regelaar.h"
 
 // The trapezoid as FLL and FIS write it: a vertical left flank moves its top half a step right,
-// so the degree at A stays 0 on whole numbers as in the workbench.
+// so the degree at A stays 0 on whole numbers as in the workbench. An input's label of four equal
+// points (0 everywhere in the workbench) becomes A, A + 0.5, A + 0.5, A + 1, 0 on whole numbers.
+// `uitvoer`: the output variable, when the label is one of its (see DoorMonstersGezien).
 struct TTrapeziumAnders {
     double A, B, C, D;
 };
-TTrapeziumAnders TrapeziumAnders(const TExportLabel& label);
+TTrapeziumAnders TrapeziumAnders(const TExportLabel& label, const TExportVariabele* uitvoer);
 
 // The point list FCL writes: fuzzylite takes the last point's value beyond it, so a vertical
-// right flank puts its foot half a step right, and a label of four equal points is flat at 0.
-std::vector<std::pair<double, double>> PuntenAnders(const TExportLabel& label);
+// right flank puts its foot half a step right, and an input's label of four equal points is flat
+// at 0.
+std::vector<std::pair<double, double>> PuntenAnders(const TExportLabel& label,
+                                                    const TExportVariabele* uitvoer);
+
+// A conclusion fires in the workbench whatever its shape; a sampling tool only sees a label that
+// is above 0 at one of its samples, and gives no outcome for a rule that fires on one it cannot
+// see. Such a label (narrower than the step between two samples), and a conclusion of four equal
+// points (whose outcome in the workbench is that point), is written as a triangle of one step each
+// side of the middle of its top (kept within the range): always seen, and its outcome on the
+// samples close to that middle, where the workbench's is.
+bool DoorMonstersGezien(const TExportLabel& label, const TExportVariabele& uitvoer,
+                        TExportFormaat formaat);
 
 // The sampling tool's outcome for one row of inputs (in the order of regelaar.inputs), or NaN
 // when no rule fires there.

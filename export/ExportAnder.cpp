@@ -1,6 +1,8 @@
 // The FLL, FIS and FCL exports: the same variables, trapezoids and rules for tools that sample
 // the output range. What the workbench reads from a label on whole inputs is kept: a vertical
-// left flank has degree 0 at A here, and a label with four equal points is 0 everywhere.
+// left flank has degree 0 at A here, an input's label with four equal points is 0 on every whole
+// number, and a conclusion that the sampling would not see is a narrow triangle it does see.
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -27,16 +29,26 @@ std::string Half(std::int64_t dubbel) {
     return (dubbel < 0 && heel == 0 ? "-0" : std::to_string(heel)) + ".5";
 }
 
-std::string Getal(double x) { return Half(static_cast<std::int64_t>(2 * x)); }
+// Points are whole numbers and halves, except where a triangle's feet lie one sampling step
+// from its peak: those as the shortest text that reads back as the same double.
+std::string Getal(double x) {
+    if (2 * x == std::trunc(2 * x) && std::fabs(x) < 1e15)
+        return Half(static_cast<std::int64_t>(2 * x));
+    char tekst[32];
+    const auto [eind, fout] = std::to_chars(tekst, tekst + sizeof tekst, x);
+    return std::string(tekst, eind);
+}
 
-std::string Trapezium(const TExportLabel& l, const char* scheiding) {
-    const TTrapeziumAnders t = TrapeziumAnders(l);
+// uitvoer: the output variable when the label is one of its.
+std::string Trapezium(const TExportLabel& l, const char* scheiding,
+                      const TExportVariabele* uitvoer) {
+    const TTrapeziumAnders t = TrapeziumAnders(l, uitvoer);
     return Getal(t.A) + scheiding + Getal(t.B) + scheiding + Getal(t.C) + scheiding + Getal(t.D);
 }
 
-std::string Punten(const TExportLabel& l) {
+std::string Punten(const TExportLabel& l, const TExportVariabele* uitvoer) {
     std::string s;
-    for (const auto& [x, y] : PuntenAnders(l))
+    for (const auto& [x, y] : PuntenAnders(l, uitvoer))
         s += (s.empty() ? "(" : " (") + Getal(x) + ", " + Getal(y) + ")";
     return s;
 }
@@ -182,7 +194,7 @@ std::string Fll(const TFuzzyModel& model, const TRegelaar& r) {
              std::to_string(var.Max) + "\n  lock-range: false\n";
         for (std::size_t j = 0; j < var.labels.size(); ++j)
             t += "  term: " + n.label[static_cast<std::size_t>(v)][j] + " Trapezoid " +
-                 Trapezium(var.labels[j], " ") + "\n";
+                 Trapezium(var.labels[j], " ", nullptr) + "\n";
     }
     const auto o = static_cast<std::size_t>(r.output);
     const TExportVariabele& uit = r.variabelen[o];
@@ -192,7 +204,8 @@ std::string Fll(const TFuzzyModel& model, const TRegelaar& r) {
          (r.Zwaartepunt() ? "Centroid 100" : "MeanOfMaximum 100") +
          "\n  default: nan\n  lock-previous: false\n";
     for (std::size_t j = 0; j < uit.labels.size(); ++j)
-        t += "  term: " + n.label[o][j] + " Trapezoid " + Trapezium(uit.labels[j], " ") + "\n";
+        t +=
+            "  term: " + n.label[o][j] + " Trapezoid " + Trapezium(uit.labels[j], " ", &uit) + "\n";
     t += "RuleBlock: regels\n  enabled: true\n  conjunction: Minimum\n  disjunction: Maximum\n"
          "  implication: Minimum\n  activation: General\n";
     for (const TExportRegel& regel : r.regels) {
@@ -219,13 +232,15 @@ std::string Fis(const TFuzzyModel& model, const TRegelaar& r) {
          "\nAndMethod='min'\nOrMethod='max'\nImpMethod='min'\nAggMethod='max'\nDefuzzMethod='" +
          (r.Zwaartepunt() ? "centroid" : "mom") + "'\n";
     auto variabele = [&](const std::string& kop, int v) {
+        const TExportVariabele* uitvoer =
+            v == r.output ? &r.variabelen[static_cast<std::size_t>(v)] : nullptr;
         const TExportVariabele& var = r.variabelen[static_cast<std::size_t>(v)];
         std::string s = "\n[" + kop + "]\nName='" + n.variabele[static_cast<std::size_t>(v)] +
                         "'\nRange=[" + std::to_string(var.Min) + " " + std::to_string(var.Max) +
                         "]\nNumMFs=" + std::to_string(var.labels.size()) + "\n";
         for (std::size_t j = 0; j < var.labels.size(); ++j)
             s += "MF" + std::to_string(j + 1) + "='" + n.label[static_cast<std::size_t>(v)][j] +
-                 "':'trapmf',[" + Trapezium(var.labels[j], " ") + "]\n";
+                 "':'trapmf',[" + Trapezium(var.labels[j], " ", uitvoer) + "]\n";
         return s;
     };
     for (std::size_t k = 0; k < r.inputs.size(); ++k)
@@ -260,14 +275,14 @@ std::string Fcl(const TFuzzyModel& model, const TRegelaar& r) {
              std::to_string(var.Min) + " .. " + std::to_string(var.Max) + ");\n";
         for (std::size_t j = 0; j < var.labels.size(); ++j)
             t += "    TERM " + n.label[static_cast<std::size_t>(v)][j] +
-                 " := " + Punten(var.labels[j]) + ";\n";
+                 " := " + Punten(var.labels[j], nullptr) + ";\n";
         t += "END_FUZZIFY\n";
     }
     const TExportVariabele& uit = r.variabelen[o];
     t += "\nDEFUZZIFY " + n.variabele[o] + "\n    RANGE := (" + std::to_string(uit.Min) + " .. " +
          std::to_string(uit.Max) + ");\n";
     for (std::size_t j = 0; j < uit.labels.size(); ++j)
-        t += "    TERM " + n.label[o][j] + " := " + Punten(uit.labels[j]) + ";\n";
+        t += "    TERM " + n.label[o][j] + " := " + Punten(uit.labels[j], &uit) + ";\n";
     t += std::string("    METHOD : ") + (r.Zwaartepunt() ? "COG" : "MM") +
          ";\n    ACCU : MAX;\n    DEFAULT := nan;\nEND_DEFUZZIFY\n\nRULEBLOCK regels\n"
          "    AND : MIN;\n    OR : MAX;\n    ACT : MIN;\n";

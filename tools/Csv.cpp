@@ -13,6 +13,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "export/CsvRegels.h"
 #include "inference/Voorbereid.h"
 #include "tools/Fout.h"
 
@@ -25,8 +26,7 @@
 
 namespace {
 
-// A CSV line is one row of at most five numbers; anything this long is not one.
-constexpr std::size_t MaxRegellengte = 1 << 16;
+constexpr std::size_t MaxRegellengte = FW_LANGSTE_REGEL;
 constexpr std::size_t Leesblok = 1 << 18;
 
 // Readable bytes beyond the data in the buffer, so that a number or a line is read in whole words.
@@ -63,10 +63,17 @@ inline bool SnelGetal(const char*& q, std::int32_t& x) {
     return true;
 }
 
-std::string_view ZonderWit(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
+// Stops with the message that vul writes (a csvregels::fw_meld_ function), after plaats.
+template <class Vul>
+[[noreturn]] void StopMet(const std::string& plaats, Vul vul) {
+    csvregels::fw_melding m;
+    m.lengte = 0;
+    vul(&m);
+    Stop(FoutInvoer, plaats + CsvTekst(m));
+}
+
+[[noreturn]] void TeLang(long regel) {
+    StopMet("", [&](csvregels::fw_melding* m) { csvregels::fw_meld_te_lang(m, regel); });
 }
 
 class TCsv {
@@ -75,7 +82,7 @@ class TCsv {
         : ev_(ev),
           uit_(uit),
           v_(ev.Voorbereid()),
-          buffer_(new char[MaxRegellengte + Leesblok + 1 + Marge]()),
+          buffer_(new char[MaxRegellengte + 1 + Leesblok + 1 + Marge]()),
           blok_(std::make_unique<TBlok>()) {}
 
     void Voer() {
@@ -99,9 +106,9 @@ class TCsv {
         Verwerk();
         uit_.Leeg();
         if (klaar_) return false;
+        // The rest of a line, which may still end in CR LF.
         const std::size_t rest = eind_ - begin_;
-        if (rest > MaxRegellengte)
-            Stop(FoutInvoer, "CSV-regel " + std::to_string(nummer_ + 1) + " is te lang");
+        if (rest > MaxRegellengte + 1) TeLang(nummer_ + 1);
         std::memmove(buffer_.get(), buffer_.get() + begin_, rest);
         begin_ = 0;
         eind_ = rest;
@@ -118,7 +125,7 @@ class TCsv {
                 ::poll(&p, 1, -1);
                 continue;
             }
-            Stop(FoutInvoer, "de standaardinvoer kan niet worden gelezen");
+            StopMet("", csvregels::fw_meld_niet_gelezen);
         }
         klaar_ = true;
         // A last line without its line end gets one, so that every line ends alike.
@@ -139,41 +146,43 @@ class TCsv {
                 begin_ += regel.size() + 1;
                 ++nummer_;
                 if (!regel.empty() && regel.back() == '\r') regel.remove_suffix(1);
-                if (regel.size() > MaxRegellengte)
-                    Stop(FoutInvoer, "CSV-regel " + std::to_string(nummer_) + " is te lang");
+                if (regel.size() > MaxRegellengte) TeLang(nummer_);
                 return true;
             }
             if (!Vul()) return false;
         }
     }
 
-    static bool Leeg(std::string_view regel) { return ZonderWit(regel).empty(); }
+    static bool Leeg(std::string_view regel) {
+        return csvregels::fw_leeg(regel.data(), static_cast<long>(regel.size()));
+    }
 
     // ---- the header ----
 
     void Kop() {
         std::string_view regel;
         for (bool eerste = true;; eerste = false) {
-            if (!Regel(regel)) Stop(FoutInvoer, "geen CSV-kopregel op de standaardinvoer");
+            if (!Regel(regel)) StopMet("", csvregels::fw_meld_geen_kopregel);
             if (eerste && regel.substr(0, 3) == "\xEF\xBB\xBF") regel.remove_prefix(3);
             if (!Leeg(regel)) break;
         }
-        // A Dutch spreadsheet separates with ';'; the rows, and what is written back, follow the
-        // header.
-        if (regel.find(',') == std::string_view::npos && regel.find(';') != std::string_view::npos)
-            scheiding_ = ';';
-        const std::string plaats = "CSV-regel " + std::to_string(nummer_) + ": ";
+        const long lengte = static_cast<long>(regel.size());
+        scheiding_ = csvregels::fw_scheiding(regel.data(), lengte);
+        const std::string plaats = CsvPlaats(nummer_);
         bool gezien[MaxInputs] = {};
-        for (std::size_t begin = 0;;) {
-            const std::size_t komma = regel.find(scheiding_, begin);
-            const std::string_view naam = regel.substr(begin, komma - begin);
-            const int rij = ev_.Rij(naam, plaats);
+        for (long begin = 0;;) {
+            const long eind = csvregels::fw_veldeinde(regel.data(), begin, lengte, scheiding_);
+            const std::string_view naam = regel.substr(static_cast<std::size_t>(begin),
+                                                       static_cast<std::size_t>(eind - begin));
+            const int rij = ev_.Rij(naam, plaats, scheiding_);
             if (gezien[rij])
-                Stop(FoutInvoer, plaats + "kolom " + Aanhalen(naam) + " komt twee keer voor");
+                StopMet(plaats, [&](csvregels::fw_melding* m) {
+                    csvregels::fw_meld_dubbele_kolom(m, naam.data(), eind - begin);
+                });
             gezien[rij] = true;
             kolom_[aantal_++] = rij;
-            if (komma == std::string_view::npos) break;
-            begin = komma + 1;
+            if (eind == lengte) break;
+            begin = eind + 1;
         }
         for (int k = 0; k < aantal_; ++k) {
             min_[k] = ev_.Min(kolom_[k]);
@@ -315,22 +324,26 @@ class TCsv {
     // A line the fast road left: white space, signs, leading zeros, or a fault to report.
     void ZorgvuldigeRij(std::string_view regel) {
         if (Leeg(regel)) return;
-        const std::string plaats = "CSV-regel " + std::to_string(nummer_) + ": ";
+        const long lengte = static_cast<long>(regel.size());
         std::int32_t waarden[MaxInputs];
         int k = 0;
-        for (std::size_t begin = 0;; ++k) {
-            const std::size_t komma = regel.find(scheiding_, begin);
+        for (long begin = 0;; ++k) {
+            const long eind = csvregels::fw_veldeinde(regel.data(), begin, lengte, scheiding_);
             if (k < aantal_) {
-                const std::string_view veld = ZonderWit(regel.substr(begin, komma - begin));
+                long a = begin, b = eind;
+                csvregels::fw_zonder_wit(regel.data(), &a, &b);
+                const std::string_view veld =
+                    regel.substr(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a));
                 if (!ev_.SnelleWaarde(kolom_[k], veld, waarden[k]))
-                    waarden[k] = ev_.Waarde(kolom_[k], veld, plaats);
+                    waarden[k] = ev_.Waarde(kolom_[k], veld, CsvPlaats(nummer_));
             }
-            if (komma == std::string_view::npos) break;
-            begin = komma + 1;
+            if (eind == lengte) break;
+            begin = eind + 1;
         }
         if (k + 1 != aantal_)
-            Stop(FoutInvoer, plaats + std::to_string(k + 1) + " waarden, verwacht " +
-                                 std::to_string(aantal_) + " (een per kolom van de kopregel)");
+            StopMet(CsvPlaats(nummer_), [&](csvregels::fw_melding* m) {
+                csvregels::fw_meld_aantal_waarden(m, k + 1, aantal_);
+            });
         const int i = inBlok_++;
         for (int j = 0; j < aantal_; ++j) blok_->Waarde[kolom_[j]][i] = waarden[j];
         tekst_[i] = nullptr;  // written from the values

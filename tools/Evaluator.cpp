@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <optional>
 
@@ -55,43 +54,48 @@ TEvaluator::TEvaluator(const TFuzzyModel& model) : model_(model), toestand_{} {
     output_ = OutputVariabele(model_);
 }
 
-int TEvaluator::Rij(std::string_view naam, const std::string& plaats) const {
+int TEvaluator::Rij(std::string_view naam, const std::string& plaats, char scheiding) const {
+    const auto melding = [&](const auto& vul) {
+        csvregels::fw_melding m;
+        m.lengte = 0;
+        vul(m);
+        return plaats + CsvTekst(m);
+    };
+    const long lengte = static_cast<long>(naam.size());
     if (!GeldigeUtf8(naam))
-        Stop(FoutInvoer, plaats + "de naam " + Aanhalen(naam) + " is geen geldige UTF-8");
+        Stop(FoutInvoer, melding([&](csvregels::fw_melding& m) {
+                 csvregels::fw_meld_geen_utf8(&m, naam.data(), lengte);
+             }));
     if (const std::optional<std::string> bytes = Utf8NaarCp1252(naam)) {
         for (int k = 0; k < rijen_; ++k)
             if (*bytes == Variabele(k).Naam) return k;
         if (*bytes == model_.VariabeleLijst[output_].Naam)
-            Stop(FoutInvoer, plaats + Aanhalen(naam) +
-                                 " is de outputvariabele; alleen inputvariabelen krijgen een "
-                                 "waarde");
+            Stop(FoutInvoer, melding([&](csvregels::fw_melding& m) {
+                     csvregels::fw_meld_uitkomst_als_kolom(&m, naam.data(), lengte);
+                 }));
     }
-    std::string bekend;
-    for (int k = 0; k < rijen_; ++k) bekend += (k ? ", " : "") + Naam(Variabele(k).Naam);
-    Stop(FoutInvoer, plaats + "onbekende inputvariabele " + Aanhalen(naam) +
-                         (rijen_ ? "; de inputvariabelen zijn: " + bekend
-                                 : "; het model heeft geen inputvariabelen"));
+    std::string namen[MaxInputs];
+    const char* bekend[MaxInputs];
+    for (int k = 0; k < rijen_; ++k) {
+        namen[k] = Naam(Variabele(k).Naam);
+        bekend[k] = namen[k].c_str();
+    }
+    Stop(FoutInvoer, melding([&](csvregels::fw_melding& m) {
+             csvregels::fw_meld_onbekend(&m, naam.data(), lengte, bekend, rijen_, scheiding);
+         }));
 }
 
 std::int32_t TEvaluator::Waarde(int rij, std::string_view tekst, const std::string& plaats) const {
     std::int32_t waarde = 0;
-    const auto [einde, fout] = LeesGetal(tekst, waarde);
-    const std::string naam = Aanhalen(Naam(Variabele(rij).Naam));
-    if (fout == std::errc::result_out_of_range)
-        Stop(FoutInvoer, plaats + "waarde " + Aanhalen(tekst) + " voor variabele " + naam +
-                             " ligt buiten het bereik " + Bereik(rij));
-    if (fout != std::errc{} || einde != tekst.data() + tekst.size() || tekst.empty())
-        Stop(FoutInvoer, plaats + "waarde " + Aanhalen(tekst) + " voor variabele " + naam +
-                             " is geen geheel getal");
+    const long lengte = static_cast<long>(tekst.size());
+    const int soort = csvregels::fw_getal(tekst.data(), lengte, &waarde);
     const TVariabele& v = Variabele(rij);
-    if (waarde < v.Min || waarde > v.Max)
-        Stop(FoutInvoer, plaats + "waarde " + std::to_string(waarde) + " voor variabele " + naam +
-                             " ligt buiten het bereik " + Bereik(rij));
-    return waarde;
-}
-
-std::string TEvaluator::Bereik(int rij) const {
-    return std::to_string(Variabele(rij).Min) + " .. " + std::to_string(Variabele(rij).Max);
+    if (soort == FW_GETAL && waarde >= v.Min && waarde <= v.Max) return waarde;
+    const std::string naam = Naam(v.Naam);
+    csvregels::fw_melding m;
+    m.lengte = 0;
+    csvregels::fw_meld_waarde(&m, soort, tekst.data(), lengte, waarde, naam.c_str(), v.Min, v.Max);
+    Stop(FoutInvoer, plaats + CsvTekst(m));
 }
 
 unsigned TEvaluator::ZetToewijzingen(const std::vector<std::string>& toewijzingen) {

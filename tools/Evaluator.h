@@ -2,13 +2,13 @@
 // inference window runs it, on the input rows bound when the tool started.
 #pragma once
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "export/CsvRegels.h"
 #include "inference/Evaluatie.h"
 #include "inference/Voorbereid.h"
 #include "model/Model.h"
@@ -21,14 +21,6 @@ std::string ProjectPad(const std::string& pad);
 
 // A stored name in UTF-8.
 std::string Naam(const TNaam& naam);
-
-// A whole number as a person may type it: an optional + or -, then digits only.
-inline std::from_chars_result LeesGetal(std::string_view tekst, std::int32_t& waarde) {
-    const char* begin = tekst.data();
-    const char* eind = begin + tekst.size();
-    if (tekst.size() >= 2 && tekst[0] == '+' && tekst[1] >= '0' && tekst[1] <= '9') ++begin;
-    return std::from_chars(begin, eind, waarde);
-}
 
 class TEvaluator {
   public:
@@ -45,16 +37,17 @@ class TEvaluator {
     }
 
     // The row that holds the input named (in UTF-8); stops with a message that names the inputs
-    // there are. plaats goes in front of the message ("CSV-regel 1: ").
-    int Rij(std::string_view naam, const std::string& plaats) const;
+    // there are. plaats goes in front of the message ("CSV-regel 1: "); scheiding is the CSV
+    // header's separator when the name is one of its columns.
+    int Rij(std::string_view naam, const std::string& plaats, char scheiding = 0) const;
     // A whole integer within the row's range; stops with a message that says which and why not.
     std::int32_t Waarde(int rij, std::string_view tekst, const std::string& plaats) const;
     // The check of Waarde without building a message, for the common case: true when tekst is a
     // whole number in the row's range.
     bool SnelleWaarde(int rij, std::string_view tekst, std::int32_t& waarde) const {
-        const auto [einde, fout] = LeesGetal(tekst, waarde);
         const TVariabele& v = Variabele(rij);
-        return fout == std::errc{} && einde == tekst.data() + tekst.size() && !tekst.empty() &&
+        return csvregels::fw_getal(tekst.data(), static_cast<long>(tekst.size()), &waarde) ==
+                   FW_GETAL &&
                waarde >= v.Min && waarde <= v.Max;
     }
 
@@ -78,7 +71,6 @@ class TEvaluator {
     const TVariabele& Variabele(int rij) const {
         return model_.VariabeleLijst[toestand_.InputRijen[rij].Variabele];
     }
-    std::string Bereik(int rij) const;
 
     TFuzzyModel model_;
     TInferentieToestand toestand_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "export/CsvRegels.h"
 #include "model/Tekenset.h"
 #include "simulation/Simulatie.h"
 #include "tools/Fout.h"
@@ -34,10 +35,8 @@ bool Splits(const std::string& arg, std::string& naam, std::string& waarde) {
 
 std::int32_t Geheel(const std::string& tekst, const std::string& optie) {
     std::int32_t w = 0;
-    const auto [p, fout] = LeesGetal(tekst, w);
-    if (tekst.find(',') != std::string::npos || tekst.find('.') != std::string::npos)
-        Stop(FoutInvoer, optie + " verwacht een geheel getal, niet " + Aanhalen(tekst));
-    if (fout != std::errc{} || p != tekst.data() + tekst.size() || tekst.empty())
+    // A whole number as the CSV takes one.
+    if (csvregels::fw_getal(tekst.data(), static_cast<long>(tekst.size()), &w) != FW_GETAL)
         Stop(FoutInvoer, optie + " verwacht een geheel getal, niet " + Aanhalen(tekst));
     return w;
 }

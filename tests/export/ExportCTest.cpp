@@ -5,8 +5,10 @@
 // identifiers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -222,10 +224,15 @@ TEST_F(ExportC, DeWachtWeigertCompilersDieAndersRekenen) {
         const char* opties;
         const char* melding;
     } gevallen[] = {
+        {"-std=c99 -O2 -ffast-math", "#error"},
         {"-std=c99 -O2 -ffast-math", "-ffast-math"},
         {"-std=c99 -O2 -funsafe-math-optimizations", "-ffast-math"},
         {"-std=c99 -O2 -ffinite-math-only", "-ffast-math"},
         {"-std=c99 -O2 -m32 -mfpmath=387", "FLT_EVAL_METHOD"},
+        // No macro tells this one: 0.01 becomes a float, which the size of a table reveals.
+        {"-std=c99 -O2 -fsingle-precision-constant", "getallen_zonder_f_zijn_double"},
+        {"-std=gnu11 -O2 -fsingle-precision-constant -DFUZZY_WERKBANK_MAIN",
+         "getallen_zonder_f_zijn_double"},
     };
     for (const auto& g : gevallen) {
         const std::string opties = g.opties;
@@ -236,8 +243,161 @@ TEST_F(ExportC, DeWachtWeigertCompilersDieAndersRekenen) {
         }
         EXPECT_NE(Voer("cc " + opties + " -c kas.c -o kas.o 2> fouten.txt"), 0) << opties;
         const std::string fouten = LeesAlles(map.Bestand("fouten.txt"));
-        EXPECT_NE(fouten.find("#error"), std::string::npos) << opties << "\n" << fouten;
         EXPECT_NE(fouten.find(g.melding), std::string::npos) << opties << "\n" << fouten;
+    }
+}
+
+// The program of the exported file and fuzzy-evalueer --csv on one input: standard output, the
+// messages without the program's name in front, and the exit code.
+struct TAfloop {
+    std::string uit, fout;
+    int code;
+};
+
+std::string ZonderProgrammanaam(const std::string& fout, const std::string& naam) {
+    std::string uit;
+    for (std::size_t i = 0; i < fout.size();) {
+        std::size_t eind = fout.find('\n', i);
+        eind = eind == std::string::npos ? fout.size() : eind + 1;
+        const std::string regel = fout.substr(i, eind - i);
+        uit += regel.rfind(naam + ": ", 0) == 0 ? regel.substr(naam.size() + 2) : regel;
+        i = eind;
+    }
+    return uit;
+}
+
+// Hostile CSV through both readers. Each case is a model (by name in the table below) and the
+// bytes on standard input; "<map" gives a folder as standard input, which cannot be read.
+TEST_F(ExportC, HetProgrammaLeestDeCsvZoalsDeEvaluator) {
+    struct TModel {
+        const char* naam;
+        TFuzzyModel model;
+    };
+    TFuzzyModel kas{};
+    ASSERT_TRUE(LeesBestand(kas, LeesAlles(std::string(WERKBANK_BRON) + "/voorbeelden/kas.FLB")));
+    const TModel modellen[] = {
+        {"kas", kas},
+        // A name that a ';' header cannot hold, one outside ASCII, one whose UTF-8 is a C1 control.
+        {"namen", MaakModel()
+                      .Input("a;b", 0, 10)
+                      .Label("L", 0, 2, 4, 6)
+                      .Input("c", -5, 5)
+                      .Label("M", -5, 0, 0, 5)
+                      .Input("\xE9t\xE9", 0, 3)
+                      .Label("N", 0, 1, 2, 3)
+                      .Input("x\x81y", 0, 3)
+                      .Label("O", 0, 1, 2, 3)
+                      .Output("Uit", 0, 100)
+                      .Label("H", 0, 20, 40, 60)
+                      .Regel({{0, 0, KoppelEN}, {1, 0, KoppelDAN}, {4, 0, KoppelGeen}})
+                      .Methoden(0, 1)},
+        {"leeg", MaakModel().Output("Uit", 0, 10).Label("H", 0, 2, 4, 6).Methoden(0, 1)},
+    };
+    using namespace std::string_literals;
+    const std::string lang(65536, '7');
+    const struct {
+        const char* model;
+        std::string invoer;
+        const char* melding = nullptr;  // when given, what both must say
+    } gevallen[] = {
+        {"kas", "Temp,Vocht,Wind\n20,60,10\n27,75,15\n"},
+        {"kas", "Temp;Vocht;Wind\n30;90;5\n27; 75 ;15\r\n"},
+        {"kas", "Temp;Vocht;Wind\n30,90,5\n"},
+        {"kas", "\n\n  \n\t\nTemp,Vocht\n5,6\n"},
+        {"kas", "Temp,Vocht,Wind\n   \n\t\n \t \n20,60,10\n"},
+        {"kas", "Temp,Vocht,Wind\n+20,+60,+1\n+-2,0,0\n"},
+        {"kas", "Temp,Vocht,Wind\n-0,007,\t10 \n"},
+        {"kas", "Temp,Vocht,Wind\n-,0,0\n"},
+        {"kas", "Temp,Vocht,Wind\n+,0,0\n"},
+        {"kas", "\xEF\xBB\xBFTemp,Wind\n3,4\n"},
+        {"kas", "\xEF\xBB\xBF\nTemp\n3\n"},
+        {"kas", "\nTemp\n\xEF\xBB\xBF\x33\n"},
+        {"kas", "\xEF\xBB\xBF"},
+        {"kas", "Temp,Vocht\n1,2\n3,4\x00\x35\n"s},
+        {"kas", "Te\x00mp\n1\n"s},
+        {"kas", "Temp,V\xC3\n1,2\n"},
+        {"kas", "Temp,\xC0\xAF\n1,2\n"},
+        {"kas", "Temp,\xED\xA0\x80\n1,2\n"},
+        {"kas", "Temp,Vo\xE2\x82\xACht\n1,2\n"},
+        {"kas", "Temp\n1\x1B[31m\n"},
+        {"kas", "Temp\n1\x7F\n"},
+        {"kas", "Temp\n1\xC2\x85\n"},
+        {"kas", "Temp\n\xFF\xFE\n"},
+        {"kas", "Temp\r\n1\r\r\n"},
+        {"kas", "Temp\n1\r2\n"},
+        {"kas", "Temp,Wind\n1,2"},
+        {"kas", ""},
+        {"kas", "\n \n\t\n"},
+        {"kas", "Temp\n" + lang + "\n"},
+        {"kas", "Temp\n" + lang + "\r\n"},
+        {"kas", "Temp\n" + lang + "7\n1\n"},
+        {"kas", "Temp\n" + lang + "7"},
+        {"kas", lang + "77\n"},
+        {"kas", "Temp\n2147483648\n"},
+        {"kas", "Temp\n-2147483649\n"},
+        {"kas", "Temp\n99999999999x\n"},
+        {"kas", "Temp\n-2147483648\n"},
+        {"kas", "Temp\n41\n"},
+        {"kas", "Temp\n4 1\n"},
+        {"kas", "Temp,Vocht\n1\n"},
+        {"kas", "Temp,Vocht\n1,2,3\n"},
+        {"kas", "Temp,Vocht\n1,2,\n"},
+        {"kas", "Temp,Temp\n1,2\n"},
+        {"kas", "Temp,Raam\n1,2\n"},
+        {"kas", "Temp, Vocht\n1,2\n"},
+        {"kas", "Druk\n1\n"},
+        {"kas", "Wind,Temp\n4,30\n15,5\n"},
+        {"kas", "<map"},
+        {"namen", "a;b\n1\n",
+         "CSV-regel 1: onbekende inputvariabele 'a': de kopregel is bij ';' in kolommen verdeeld "
+         "en de naam van inputvariabele 'a;b' bevat een ';'; met ',' tussen de kolommen kan die "
+         "naam wel in de kopregel staan\n"},
+        {"namen", "a;b,c\n1,2\n"},
+        {"namen", "c;a;b\n1;2\n",
+         "CSV-regel 1: onbekende inputvariabele 'a': de kopregel is bij ';' in kolommen verdeeld "
+         "en de naam van inputvariabele 'a;b' bevat een ';'; met ',' tussen de kolommen kan die "
+         "naam wel in de kopregel staan\n"},
+        {"namen", "\xC3\xA9t\xC3\xA9;a\n1;2\n"},
+        {"namen", "\xC3\xA9t\xC3\xA9\n1\n"},
+        {"namen", "x\xC2\x81y\n1\n"},
+        {"namen", "x\x01z\n1\n"},
+        {"namen", "\xE9t\xE9\n1\n"},
+        {"leeg", "Iets\n1\n"},
+        {"leeg", "Uit\n1\n"},
+    };
+    for (const TModel& model : modellen) {
+        const std::string map1 = std::string(model.naam) + "/";
+        std::filesystem::create_directory(map.Bestand(model.naam));
+        Schrijf(map.Bestand(map1 + "project.FLB"), SchrijfBestand(model.model));
+        const TExport e = ExporteerC(model.model, model.naam);
+        ASSERT_TRUE(e.gelukt) << e.melding;
+        Schrijf(map.Bestand(map1 + "regelaar.c"), e.tekst);
+        ASSERT_EQ(Voer("cd " + map1 +
+                       " && cc -std=c99 -O2 -Wall -Wextra -pedantic -Werror "
+                       "-DFUZZY_WERKBANK_MAIN regelaar.c -o regelaar 2> fouten.txt"),
+                  0)
+            << LeesAlles(map.Bestand(map1 + "fouten.txt"));
+    }
+    int i = 0;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(std::to_string(i++) + ": " + g.model + ": " + g.invoer.substr(0, 80));
+        const std::string m = std::string(g.model) + "/";
+        Schrijf(map.Bestand("invoer.csv"), g.invoer);
+        const std::string invoer = g.invoer == "<map" ? " < ." : " < invoer.csv";
+        const auto draai = [&](const std::string& opdracht, const std::string& naam) {
+            TAfloop a;
+            a.code = Voer(opdracht + invoer + " > uit.txt 2> fout.txt");
+            a.uit = LeesAlles(map.Bestand("uit.txt"));
+            a.fout = ZonderProgrammanaam(LeesAlles(map.Bestand("fout.txt")), naam);
+            return a;
+        };
+        const TAfloop werkbank =
+            draai(Evalueerder + " " + m + "project.FLB --csv", "fuzzy-evalueer");
+        const TAfloop programma = draai("./" + m + "regelaar", g.model);
+        EXPECT_EQ(programma.uit, werkbank.uit);
+        EXPECT_EQ(programma.fout, werkbank.fout);
+        EXPECT_EQ(programma.code, werkbank.code);
+        if (g.melding) EXPECT_EQ(werkbank.fout, g.melding);
     }
 }
 
@@ -275,7 +435,7 @@ TEST_F(ExportC, NamenDieGeenIdentificatorZijn) {
                               .Output("\x80uro", 0, 10)
                               .Label("x", 0, 2, 4, 6)
                               .Label("X", 4, 6, 8, 10)
-                              .Input("max regel", 0, 2)  // a macro of the program part
+                              .Input("getal", 0, 2)  // a macro of the CSV rules
                               .Label("m", 0, 1, 1, 2)
                               .Regel({{0, 0, KoppelEN}, {1, 0, KoppelDAN}, {3, 0, KoppelGeen}})
                               .Regel({{4, 0, KoppelDAN}, {3, 1, KoppelGeen}})
@@ -283,15 +443,132 @@ TEST_F(ExportC, NamenDieGeenIdentificatorZijn) {
                               .Methoden(0, 1);
     const TExport e = ExporteerC(m, "3 kassen");
     ASSERT_TRUE(e.gelukt);
-    EXPECT_NE(e.tekst.find("int p3_kassen_evalueer("), std::string::npos);
-    for (const char* macro : {"#define P3_KASSEN_V1E 0\n", "#define P3_KASSEN_ETE 1\n",
-                              "#define P3_KASSEN_ETE_2 2\n", "#define P3_KASSEN_MAX_REGEL_2 3\n"})
+    EXPECT_NE(e.tekst.find("int fw_p3_kassen_evalueer("), std::string::npos);
+    for (const char* macro : {"#define FW_P3_KASSEN_V1E 0\n", "#define FW_P3_KASSEN_ETE 1\n",
+                              "#define FW_P3_KASSEN_ETE_2 2\n", "#define FW_P3_KASSEN_GETAL_2 3\n"})
         EXPECT_NE(e.tekst.find(macro), std::string::npos) << macro << e.tekst;
     TRegelaar r;
     std::string melding;
     ASSERT_TRUE(MaakRegelaar(m, "3 kassen", r, melding));
     TWillekeurig gen(3);
     EXPECT_GT(Vergelijk(m, "3 kassen", Punten(m, r, gen, 1000, 0), r), 0);
+}
+
+// Names that would meet the C library, a reserved name or a keyword if they stood alone or joined
+// to the project as they are (a project "int32" with an input "min" would define INT32_MIN):
+// every macro the file defines carries the prefix, no name has two underscores in a row, the
+// file compiles strictly as C and as C++, and computes what the workbench computes.
+TEST_F(ExportC, NamenOntmoetenGeenStandaardnamen) {
+    const struct {
+        const char* project;
+        const char* namen[3];  // two inputs and the output
+    } gevallen[] = {
+        {"int32", {"min", "max", "t"}},           {"int", {"max", "min", "c"}},
+        {"size", {"max", "EOF", "NULL"}},         {"dbl", {"max", "epsilon", "errno"}},
+        {"_Bool", {"class", "for", "int"}},       {"kas_", {"x  y", "_", "__z"}},
+        {"stdout", {"main", "printf", "stderr"}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.project);
+        const TFuzzyModel m = MaakModel()
+                                  .Input(g.namen[0], -10, 40)
+                                  .Label("Laag", -10, -10, 0, 10)
+                                  .Label("Hoog", 0, 20, 40, 40)
+                                  .Input(g.namen[1], 0, 3)
+                                  .Label("Een", 0, 1, 2, 3)
+                                  .Output(g.namen[2], 0, 100)
+                                  .Label("Laag", 0, 0, 20, 50)
+                                  .Label("Hoog", 40, 80, 100, 100)
+                                  .Regel({{0, 0, KoppelEN}, {1, 0, KoppelDAN}, {2, 1, KoppelGeen}})
+                                  .Regel({{0, 1, KoppelDAN}, {2, 0, KoppelGeen}})
+                                  .Methoden(0, 1);
+        const TExport e = ExporteerC(m, g.project);
+        ASSERT_TRUE(e.gelukt);
+        std::istringstream regels(e.tekst);
+        std::string prefix, regel;
+        for (int r = 0; std::getline(regels, regel); ++r) {
+            if (regel.rfind("int fw_", 0) == 0)
+                prefix = regel.substr(4, regel.find("evalueer") - 4);
+            if (regel.rfind("#define ", 0) == 0) EXPECT_EQ(regel.rfind("FW_", 8), 8u) << regel;
+        }
+        ASSERT_FALSE(prefix.empty());
+        // Only the compiler's own macros, tested in the guard, hold two underscores in a row,
+        // and those begin with them.
+        const std::string tekens =
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
+        for (std::size_t i = e.tekst.find_first_of(tekens); i != std::string::npos;) {
+            const std::size_t eind = std::min(e.tekst.find_first_not_of(tekens, i), e.tekst.size());
+            const std::string woord = e.tekst.substr(i, eind - i);
+            EXPECT_TRUE(woord.find("__") == std::string::npos || woord.rfind("__", 0) == 0)
+                << woord;
+            i = e.tekst.find_first_of(tekens, eind);
+        }
+        Schrijf(map.Bestand("regelaar.c"), e.tekst);
+        EXPECT_EQ(Voer("c++ -x c++ -std=c++17 -Wall -Wextra -pedantic -Werror "
+                       "-DFUZZY_WERKBANK_MAIN -c regelaar.c -o regelaar.o 2> fouten.txt"),
+                  0)
+            << LeesAlles(map.Bestand("fouten.txt"));
+        TRegelaar r;
+        std::string melding;
+        ASSERT_TRUE(MaakRegelaar(m, g.project, r, melding));
+        TWillekeurig gen(5);
+        EXPECT_GT(Vergelijk(m, g.project, Punten(m, r, gen, 1000, 0), r), 100);
+    }
+}
+
+// Models at the edge of what the reader takes: every setting compiles each of them cleanly and
+// computes what the workbench computes.
+TEST_F(ExportC, OntaardeModellen) {
+    TFuzzyModel nieuw{};  // a new label of four equal points as the one rule's condition
+    ASSERT_TRUE(LeesBestand(nieuw,
+                            "0,1,1,1,0,0,1,Temp,0,0,40,1,0,Nieuw,0,0,0,0,Kachel,1,0,100,1,0,Laag,0,"
+                            "0,20,50,2,0,0,2,1,0,0"));
+    const TFuzzyModel modellen[] = {
+        nieuw,
+        // No rules: the output's labels are read by nothing.
+        MaakModel()
+            .Input("Temp", 0, 40)
+            .Label("Laag", 0, 0, 10, 20)
+            .Output("Kachel", 0, 100)
+            .Label("Laag", 0, 0, 20, 50),
+        // A rule that has only its conclusion.
+        MaakModel()
+            .Input("Temp", 0, 40)
+            .Label("Laag", 0, 0, 10, 20)
+            .Output("Kachel", 0, 100)
+            .Label("Laag", 0, 0, 20, 50)
+            .Regel({{1, 0, KoppelGeen}})
+            .Methoden(0, 1),
+        // An input without labels that a rule names anyway.
+        MaakModel()
+            .Input("Temp", 0, 40)
+            .Output("Kachel", 0, 100)
+            .Label("Laag", 0, 0, 20, 50)
+            .Regel({{0, 0, KoppelDAN}, {1, 0, KoppelGeen}}),
+    };
+    int i = 0;
+    for (const TFuzzyModel& m : modellen) {
+        SCOPED_TRACE(i++);
+        TRegelaar r;
+        std::string melding;
+        ASSERT_TRUE(MaakRegelaar(m, "ontaard", r, melding));
+        TWillekeurig gen(6);
+        Vergelijk(m, "ontaard", Punten(m, r, gen, 1000, 0), r);
+    }
+    // Without inputs there is no CSV to give (a header names at least one): the file compiles.
+    const TFuzzyModel zonderInvoer = MaakModel()
+                                         .Output("Kachel", 0, 100)
+                                         .Label("Laag", 0, 0, 20, 50)
+                                         .Regel({{0, 0, KoppelGeen}})
+                                         .Methoden(0, 1);
+    const TExport e = ExporteerC(zonderInvoer, "ontaard");
+    ASSERT_TRUE(e.gelukt);
+    Schrijf(map.Bestand("regelaar.c"), e.tekst);
+    for (const TVariant& v : Varianten())
+        for (const char* deel : {"-c regelaar.c -o regelaar.o", "-DFUZZY_WERKBANK_MAIN regelaar.c"})
+            EXPECT_EQ(Voer(v.opdracht + " " + deel + " 2> fouten.txt"), 0)
+                << v.naam << " " << deel << "\n"
+                << LeesAlles(map.Bestand("fouten.txt"));
 }
 
 TEST(ExportWeigering, ZonderOutputvariabele) {

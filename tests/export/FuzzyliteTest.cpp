@@ -18,6 +18,7 @@
 #include "inference/Evaluatie.h"
 #include "model/Bestand.h"
 #include "support/LeesAlles.h"
+#include "support/MaakModel.h"
 #include "support/Werkmap.h"
 #include "support/Willekeurig.h"
 
@@ -114,10 +115,11 @@ class Fuzzylite : public ::testing::Test {
         return true;
     }
 
-    // Every flank of every label at most 100 wide.
+    // Every flank of every input's label at most 100 wide (the output's may be anything).
     static bool Smal(const TFuzzyModel& m) {
         for (int v = 0; v < m.AantalVariabelen; ++v)
             for (int j = 0; j < m.VariabeleLijst[v].AantalLabels; ++j) {
+                if (IsOutputVariabele(m.VariabeleLijst[v])) continue;
                 const TFuzzyLabel& l = m.VariabeleLijst[v].Labels[j];
                 if (std::int64_t{l.B} - l.A > 100 || std::int64_t{l.D} - l.C > 100) return false;
             }
@@ -160,13 +162,18 @@ TEST_F(Fuzzylite, DeVoorbeelden) {
     }
 }
 
-// Random models as the editors make them, flanks at most 100 wide: the same rows fire there.
+// Random models as the editors make them, input flanks at most 100 wide, labels of four equal
+// points among them, output labels narrower than a sampling step, output ranges up to 100,000
+// wide: the same rows fire there.
 TEST_F(Fuzzylite, WillekeurigeSmalleModellen) {
     TWillekeurig gen(7);
     long fisGeweigerd = 0, vergeleken[3] = {0, 0, 0};
-    for (int i = 0; i < 12; ++i) {
-        const TFuzzyModel m =
-            gen.Model({.breedte = i % 2 ? 100 : 30, .netjes = true, .flank = 100});
+    for (int i = 0; i < 18; ++i) {
+        const TFuzzyModel m = gen.Model({.breedte = i % 3 == 0   ? 30
+                                                    : i % 3 == 1 ? 100
+                                                                 : 100'000,
+                                         .netjes = true,
+                                         .flank = 100});
         TRegelaar r;
         std::string melding;
         ASSERT_TRUE(MaakRegelaar(m, "model", r, melding));
@@ -186,7 +193,46 @@ TEST_F(Fuzzylite, WillekeurigeSmalleModellen) {
         if (HasFailure()) return;
     }
     for (const long n : vergeleken) EXPECT_GT(n, 500);
-    std::printf("FIS refused %ld of 12 models (an input twice in a rule)\n", fisGeweigerd);
+    std::printf("FIS refused %ld of 18 models (an input twice in a rule)\n", fisGeweigerd);
+}
+
+// A conclusion of four equal points (as a new label is) fires in the workbench with the point
+// as its outcome. Written as a trapezoid of those points, fuzzylite sees nothing of it and has
+// no outcome; written as a narrow triangle around the point, one sampling step (here 10) wide on
+// each side, it fires on the same rows and lands within a step of the point.
+TEST_F(Fuzzylite, ConclusieVanVierGelijkePunten) {
+    const TFuzzyModel basis = MaakModel()
+                                  .Input("Temp", 0, 40)
+                                  .Label("Warm", 0, 10, 20, 30)
+                                  .Output("Uit", 0, 1000)
+                                  .Label("Punt", 500, 500, 500, 500)
+                                  .Regel({{0, 0, KoppelDAN}, {1, 0, KoppelGeen}});
+    const struct {
+        TExportFormaat formaat;
+        const char* term;
+    } gevallen[] = {
+        {TExportFormaat::Fll, "term: Punt Trapezoid 490 500 500 510\n"},
+        {TExportFormaat::Fis, "'trapmf',[490 500 500 510]\n"},
+        {TExportFormaat::Fcl, "TERM Punt := (490, 0) (500, 1) (510, 0);\n"},
+    };
+    TPunten punten;
+    for (std::int32_t x = 0; x <= 40; ++x) punten.push_back({x});
+    for (const int methode : {1, 0}) {
+        TFuzzyModel m = basis;
+        m.DefuzzificatieMethode = methode;
+        for (const auto& g : gevallen) {
+            SCOPED_TRACE(std::string(Naam(g.formaat)) + (methode ? " zwaartepunt" : " maxima"));
+            const TExport e = Exporteer(m, g.formaat, "model");
+            ASSERT_TRUE(e.gelukt);
+            EXPECT_NE(e.tekst.find(g.term), std::string::npos) << e.tekst;
+            TVerschil v;
+            std::string melding;
+            ASSERT_TRUE(Vergelijk(m, g.formaat, punten, v, melding)) << melding;
+            EXPECT_EQ(v.andersGevuurd, 0);
+            EXPECT_EQ(v.gevuurd, 29);  // 1 .. 29
+            EXPECT_LE(v.grootste, 10.0);
+        }
+    }
 }
 
 // Wide models with every oddity: fuzzylite loads and evaluates what it is given.

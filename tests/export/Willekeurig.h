@@ -120,14 +120,14 @@ class TWillekeurig {
         }
         if (Kans(15)) p[1] = p[0];  // vertical flanks
         if (Kans(15)) p[3] = p[2];
-        if (!netjes && Kans(3)) p[1] = p[2] = p[3] = p[0];
-        // An output label that is a single point has no area to sample.
-        if (flank > 0 && output && p[3] == p[0]) {
-            if (p[3] < hi)
-                ++p[3];
-            else
-                --p[0];
+        if (flank > 0 && output && Kans(20)) {
+            // An output label narrower than the step between two samples of a wide range.
+            p[1] = std::min<std::int64_t>(hi, p[0] + Tussen(0, 1));
+            p[2] = std::min<std::int64_t>(hi, p[1] + Tussen(0, 1));
+            p[3] = std::min<std::int64_t>(hi, p[2] + Tussen(0, 1));
         }
+        // A label of four equal points, as a new label is.
+        if ((!netjes || flank > 0) && Kans(flank > 0 ? 8 : 3)) p[1] = p[2] = p[3] = p[0];
         l.A = static_cast<std::int32_t>(p[0]);
         l.B = static_cast<std::int32_t>(p[1]);
         l.C = static_cast<std::int32_t>(p[2]);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "inference/Evaluatie.h"
@@ -134,18 +134,18 @@ TPassing PasTrapezium(const TBronTerm& term, std::int32_t min, std::int32_t max,
     TFuzzyLabel& l = m.VariabeleLijst[0].Labels[0];
     const std::int64_t laag =
         onderMin ? std::max<std::int64_t>(INT32_MIN, std::int64_t{min} - 1) : std::int64_t{min};
-    auto kosten = [&](const std::int64_t (&q)[4]) {
+    auto kosten = [&](const std::int64_t(&q)[4]) {
         l.A = static_cast<std::int32_t>(q[0]);
         l.B = static_cast<std::int32_t>(q[1]);
         l.C = static_cast<std::int32_t>(q[2]);
         l.D = static_cast<std::int32_t>(q[3]);
         double slechtst = 0;
         for (std::size_t i = 0; i < x.size(); ++i)
-            slechtst = std::max(slechtst,
-                                std::fabs(mu[i] - Lidmaatschapsgraad(m, 0, 0, x[i]) * 0.01));
+            slechtst =
+                std::max(slechtst, std::fabs(mu[i] - Lidmaatschapsgraad(m, 0, 0, x[i]) * 0.01));
         return slechtst;
     };
-    auto geldig = [&](const std::int64_t (&q)[4]) {
+    auto geldig = [&](const std::int64_t(&q)[4]) {
         return q[0] >= laag && q[0] <= q[1] && q[1] <= q[2] && q[2] <= q[3] && q[3] <= max &&
                q[1] >= laag;
     };
@@ -175,8 +175,8 @@ TPassing PasTrapezium(const TBronTerm& term, std::int32_t min, std::int32_t max,
     double beste = kosten(q);
 
     // Pattern search: single points, then a flank or the whole shape moved at once.
-    static const int zetten[][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1},
-                                    {1, 1, 0, 0}, {0, 0, 1, 1}, {1, 1, 1, 1}, {0, 1, 1, 0},
+    static const int zetten[][4] = {{1, 0, 0, 0},  {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1},
+                                    {1, 1, 0, 0},  {0, 0, 1, 1}, {1, 1, 1, 1}, {0, 1, 1, 0},
                                     {1, 0, 0, -1}, {0, 1, -1, 0}};
     std::int64_t stap = std::max<std::int64_t>(1, breedte / 4);
     for (int ronde = 0; stap >= 1 && ronde < 2000; ++ronde) {

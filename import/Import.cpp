@@ -67,7 +67,7 @@ bool DiscreteVorm(std::vector<double> p, const TBronVariabele& v, TVorm& uit) {
     std::string ys;
     for (const auto& pt : q) ys += pt.second == 1 ? '1' : '0';
     const double lo = std::min(v.min, q.front().first), hi = std::max(v.max, q.back().first);
-    if (ys == "0" ) {
+    if (ys == "0") {
         uit.nul = true;
         uit.A = uit.B = uit.C = uit.D = q[0].first;
         return true;
@@ -76,13 +76,20 @@ bool DiscreteVorm(std::vector<double> p, const TBronVariabele& v, TVorm& uit) {
         uit = {lo, lo, hi, hi, true, false};
         return true;
     }
-    if (ys == "0110") uit = {q[0].first, q[1].first, q[2].first, q[3].first};
-    else if (ys == "010") uit = {q[0].first, q[1].first, q[1].first, q[2].first};
-    else if (ys == "10") uit = {lo, lo, q[0].first, q[1].first, true, false};
-    else if (ys == "110") uit = {lo, lo, q[1].first, q[2].first, true, false};
-    else if (ys == "01") uit = {q[0].first, q[1].first, hi, hi};
-    else if (ys == "011") uit = {q[0].first, q[1].first, q[2].first, hi};
-    else return false;
+    if (ys == "0110")
+        uit = {q[0].first, q[1].first, q[2].first, q[3].first};
+    else if (ys == "010")
+        uit = {q[0].first, q[1].first, q[1].first, q[2].first};
+    else if (ys == "10")
+        uit = {lo, lo, q[0].first, q[1].first, true, false};
+    else if (ys == "110")
+        uit = {lo, lo, q[1].first, q[2].first, true, false};
+    else if (ys == "01")
+        uit = {q[0].first, q[1].first, hi, hi};
+    else if (ys == "011")
+        uit = {q[0].first, q[1].first, q[2].first, hi};
+    else
+        return false;
     if (!uit.voetEen) uit.voetEen = uit.A == uit.B;
     return true;
 }
@@ -178,7 +185,8 @@ std::string ModelNaam(const std::string& bron, char voorloper,
     std::string kandidaat = KnipNaam(naam);
     for (int n = 2; bezet(kandidaat); ++n) {
         const std::string achter = "_" + std::to_string(n);
-        kandidaat = naam.substr(0, static_cast<std::size_t>(MaxNaamLengte) - achter.size()) + achter;
+        kandidaat =
+            naam.substr(0, static_cast<std::size_t>(MaxNaamLengte) - achter.size()) + achter;
     }
     return kandidaat;
 }
@@ -209,7 +217,10 @@ std::string ImportGetal(double x, int decimalen) {
 TImport Importeer(const TBron& bron, const TImportOpties& opties) {
     TImport im;
     im.formaat = bron.formaat;
-    auto weiger = [&](std::string reden) { im.weigeringen.push_back(std::move(reden)); };
+    auto weiger = [&](std::string reden) {
+        if (std::find(im.weigeringen.begin(), im.weigeringen.end(), reden) == im.weigeringen.end())
+            im.weigeringen.push_back(std::move(reden));
+    };
 
     // Which output; the inputs.
     std::vector<std::size_t> inputs, outputs;
@@ -219,14 +230,17 @@ TImport Importeer(const TBron& bron, const TImportOpties& opties) {
     if (!opties.uitvoer.empty()) {
         for (const std::size_t o : outputs)
             if (bron.variabelen[o].naam == opties.uitvoer) uit = o;
-        if (!uit) weiger("--uitvoer " + opties.uitvoer + ": het bestand heeft geen outputvariabele met die naam");
+        if (!uit)
+            weiger("--uitvoer " + opties.uitvoer +
+                   ": het bestand heeft geen outputvariabele met die naam");
     } else if (outputs.size() == 1) {
         uit = outputs[0];
     } else if (outputs.empty()) {
         weiger("het bestand heeft geen outputvariabele");
     } else {
         std::string namen;
-        for (const std::size_t o : outputs) namen += (namen.empty() ? "" : ", ") + bron.variabelen[o].naam;
+        for (const std::size_t o : outputs)
+            namen += (namen.empty() ? "" : ", ") + bron.variabelen[o].naam;
         weiger(std::to_string(outputs.size()) + " outputvariabelen (" + namen +
                "), de grens is 1; kies er een met --uitvoer");
     }
@@ -278,15 +292,16 @@ TImport Importeer(const TBron& bron, const TImportOpties& opties) {
         std::vector<const TBronConditie*> op;
         for (const TBronConditie& c : r.conclusies)
             if (uit && c.variabele == bron.variabelen[*uit].naam) op.push_back(&c);
-        if (op.empty()) {
+        // Without a chosen output every rule is still judged, so that all reasons are named.
+        if (uit && op.empty()) {
             im.weggelatenRegels.push_back(r.nummer);
             continue;
         }
         if (op.size() > 1) weiger(nr + " concludeert meer dan eens over " + op[0]->variabele);
-        if (op.size() < r.conclusies.size())
+        if (!op.empty() && op.size() < r.conclusies.size())
             im.opmerkingen.push_back(nr + ": alleen de conclusie over " + op[0]->variabele +
                                      " is gehouden");
-        TRegelKeuze k{r.nummer, {}, op[0]};
+        TRegelKeuze k{r.nummer, {}, op.empty() ? nullptr : op[0]};
         if (std::find(r.koppels.begin(), r.koppels.end(), "or") != r.koppels.end())
             weiger(nr + " gebruikt OR");
         bool niet = false;
@@ -308,11 +323,14 @@ TImport Importeer(const TBron& bron, const TImportOpties& opties) {
         }
         if (niet) weiger(nr + " gebruikt NOT");
         for (const std::string& h : hedges) weiger(nr + " gebruikt de hedge " + h);
-        if (r.gewicht != 1) weiger(nr + " heeft gewicht " + ImportGetal(r.gewicht) + ", alleen 1 past");
+        if (r.gewicht != 1)
+            weiger(nr + " heeft gewicht " + ImportGetal(r.gewicht) + ", alleen 1 past");
         if (k.condities.size() > static_cast<std::size_t>(MaxTermen - 1))
-            weiger(nr + " heeft " + std::to_string(k.condities.size()) + " condities, de grens is " +
-                   std::to_string(MaxTermen - 1));
-        regels.push_back(std::move(k));
+            weiger(nr + " heeft " + std::to_string(k.condities.size()) +
+                   " condities, de grens is " + std::to_string(MaxTermen - 1));
+        if (k.condities.empty() && uit)
+            im.opmerkingen.push_back(nr + " heeft geen condities en vuurt altijd");
+        if (uit) regels.push_back(std::move(k));
     }
     if (regels.size() > static_cast<std::size_t>(MaxRegels))
         weiger(std::to_string(regels.size()) + " regels, de grens is " + std::to_string(MaxRegels));
@@ -385,13 +403,14 @@ TImport Importeer(const TBron& bron, const TImportOpties& opties) {
                 // degree. An output's shape is the same either way, so it stays.
                 if (f.voetEen && !f.nul && !output) l.A = l.B = l.A - 1;
             } else {
-                const TPassing p = PasTrapezium(t, v.Min, v.Max, static_cast<double>(schaal[k]), !output);
+                const TPassing p =
+                    PasTrapezium(t, v.Min, v.Max, static_cast<double>(schaal[k]), !output);
                 l.A = p.label.A;
                 l.B = p.label.B;
                 l.C = p.label.C;
                 l.D = p.label.D;
-                im.benaderd.push_back({NaarUtf8(naam), NaarUtf8(lnaam), TermSoortNaam(t.soort),
-                                       p.grootsteVerschil});
+                im.benaderd.push_back(
+                    {NaarUtf8(naam), NaarUtf8(lnaam), TermSoortNaam(t.soort), p.grootsteVerschil});
             }
         }
     }

@@ -35,10 +35,10 @@ struct TImport {
     bool gelukt = false;  // false: refused, `weigeringen` says why
     bool exact = false;
     TFuzzyModel model{};
-    std::vector<TSchaal> schalen;                              // per variable, in model order
+    std::vector<TSchaal> schalen;                               // per variable, in model order
     std::vector<std::pair<std::string, std::string>> hernoemd;  // source name -> workbench name
     std::vector<TBenaderd> benaderd;
-    std::vector<int> weggelatenRegels;  // the source's rule numbers
+    std::vector<int> weggelatenRegels;   // the source's rule numbers
     std::vector<std::string> afgebeeld;  // "conjunctie AlgebraicProduct -> minimum"
     std::vector<std::string> weigeringen;
     std::vector<std::string> opmerkingen;  // what else happened on the way

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,9 @@ std::string Klein(std::string_view s) {
     return k;
 }
 
-bool Spatie(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool Spatie(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && Spatie(s.front())) s.remove_prefix(1);
@@ -86,18 +89,22 @@ class TLezer {
         if (s.empty() || einde != s.data() + s.size() ||
             (fout != std::errc{} && fout != std::errc::result_out_of_range))
             return Fout(Citaat(s) + " is geen getal");
-        if (fout == std::errc::result_out_of_range || !std::isfinite(x)) {
-            // Underflow to zero is harmless; what overflows or is no number is not.
-            if (fout == std::errc::result_out_of_range && std::fabs(x) < 1) {
+        if (fout == std::errc::result_out_of_range) {
+            // The value is not given then: a negative exponent underflowed, which is harmless;
+            // anything else overflowed.
+            const std::size_t e = s.find_first_of("eE");
+            if (e != std::string_view::npos && e + 1 < s.size() && s[e + 1] == '-') {
                 x = 0;
                 return true;
             }
             return Fout(Citaat(s) + " is geen eindig getal");
         }
+        if (!std::isfinite(x)) return Fout(Citaat(s) + " is geen eindig getal");
         return true;
     }
 
-    bool Getallen(const std::vector<std::string_view>& w, std::size_t vanaf, std::vector<double>& p) {
+    bool Getallen(const std::vector<std::string_view>& w, std::size_t vanaf,
+                  std::vector<double>& p) {
         if (w.size() - std::min(w.size(), vanaf) > MaxParameters) return Fout("te veel getallen");
         for (std::size_t i = vanaf; i < w.size(); ++i) {
             double x;
@@ -452,14 +459,14 @@ bool LeesFll(std::string_view tekst, TBron& bron, TBronFout& fout) {
             regelblok = true;
             v = nullptr;
         } else if (sleutel == "enabled" || sleutel == "lock-range" || sleutel == "lock-previous" ||
-                   sleutel == "description" || sleutel == "default" ||
-                   sleutel == "lock-valid" || sleutel == "lock-output") {
+                   sleutel == "description" || sleutel == "default" || sleutel == "lock-valid" ||
+                   sleutel == "lock-output") {
             if (!v && !regelblok) return l.Fout(std::string(sleutel) + " staat buiten een blok");
         } else if (sleutel == "range") {
             if (!v) return l.Fout("range staat buiten een variabele");
             if (w.size() != 2) return l.Fout("range heeft twee getallen nodig");
             if (!l.Getal(w[0], v->min) || !l.Getal(w[1], v->max)) return false;
-            if (!(v->min < v->max))
+            if (v->min > v->max)
                 return l.Fout("range van " + v->naam + " loopt niet van klein naar groot");
             v->heeftBereik = true;
         } else if (sleutel == "term") {
@@ -478,8 +485,7 @@ bool LeesFll(std::string_view tekst, TBron& bron, TBronFout& fout) {
             (sleutel == "defuzzifier" ? v->defuzzifier : v->aggregatie) =
                 w.empty() ? "" : std::string(w[0]);
         } else if (sleutel == "conjunction" || sleutel == "disjunction" ||
-                   sleutel == "implication" || sleutel == "activation" ||
-                   sleutel == "activation") {
+                   sleutel == "implication" || sleutel == "activation" || sleutel == "activation") {
             if (!regelblok) return l.Fout(std::string(sleutel) + " staat buiten het RuleBlock");
             const std::string o = w.empty() ? "" : std::string(w[0]);
             (sleutel == "conjunction"   ? bron.conjunctie
@@ -500,16 +506,26 @@ namespace {
 
 bool SoortVanFis(std::string_view naam, TTermSoort& soort) {
     static const std::pair<const char*, TTermSoort> soorten[] = {
-        {"trimf", TTermSoort::Triangle},         {"trapmf", TTermSoort::Trapezoid},
-        {"rectmf", TTermSoort::Rectangle},       {"rampmf", TTermSoort::Ramp},
-        {"discretemf", TTermSoort::Discrete},    {"gaussmf", TTermSoort::Gaussian},
-        {"gauss2mf", TTermSoort::GaussianProduct}, {"gbellmf", TTermSoort::Bell},
-        {"pimf", TTermSoort::PiShape},           {"sigmf", TTermSoort::Sigmoid},
-        {"dsigmf", TTermSoort::SigmoidDifference}, {"psigmf", TTermSoort::SigmoidProduct},
-        {"smf", TTermSoort::SShape},             {"zmf", TTermSoort::ZShape},
-        {"cosinemf", TTermSoort::Cosine},        {"concavemf", TTermSoort::Concave},
-        {"spikemf", TTermSoort::Spike},          {"binarymf", TTermSoort::Binary},
-        {"constant", TTermSoort::Constant},      {"linear", TTermSoort::Linear},
+        {"trimf", TTermSoort::Triangle},
+        {"trapmf", TTermSoort::Trapezoid},
+        {"rectmf", TTermSoort::Rectangle},
+        {"rampmf", TTermSoort::Ramp},
+        {"discretemf", TTermSoort::Discrete},
+        {"gaussmf", TTermSoort::Gaussian},
+        {"gauss2mf", TTermSoort::GaussianProduct},
+        {"gbellmf", TTermSoort::Bell},
+        {"pimf", TTermSoort::PiShape},
+        {"sigmf", TTermSoort::Sigmoid},
+        {"dsigmf", TTermSoort::SigmoidDifference},
+        {"psigmf", TTermSoort::SigmoidProduct},
+        {"smf", TTermSoort::SShape},
+        {"zmf", TTermSoort::ZShape},
+        {"cosinemf", TTermSoort::Cosine},
+        {"concavemf", TTermSoort::Concave},
+        {"spikemf", TTermSoort::Spike},
+        {"binarymf", TTermSoort::Binary},
+        {"constant", TTermSoort::Constant},
+        {"linear", TTermSoort::Linear},
     };
     for (const auto& [n, s] : soorten)
         if (naam == n) {
@@ -631,19 +647,18 @@ bool LeesFis(std::string_view tekst, TBron& bron, TBronFout& fout) {
                 bron.naam = tekstwaarde;
             } else if (sleutel == "Type") {
                 if (Klein(tekstwaarde) != "mamdani")
-                    return l.Fout("type " + Citaat(waarde) +
+                    return l.Fout("type " + Citaat(tekstwaarde) +
                                   ": alleen Mamdani-regelaars passen in het model");
                 type = true;
-            } else if (sleutel == "NumInputs" || sleutel == "NumOutputs" ||
-                       sleutel == "NumRules") {
+            } else if (sleutel == "NumInputs" || sleutel == "NumOutputs" || sleutel == "NumRules") {
                 double& n = sleutel == "NumInputs"    ? aantalInputs
                             : sleutel == "NumOutputs" ? aantalOutputs
                                                       : aantalRegels;
                 if (!l.Getal(waarde, n)) return false;
-            } else if (sleutel == "AndMethod" || sleutel == "OrMethod" ||
-                       sleutel == "ImpMethod" || sleutel == "AggMethod" ||
-                       sleutel == "DefuzzMethod") {
-                if (!quote) return l.Fout(std::string(sleutel) + " staat niet tussen aanhalingstekens");
+            } else if (sleutel == "AndMethod" || sleutel == "OrMethod" || sleutel == "ImpMethod" ||
+                       sleutel == "AggMethod" || sleutel == "DefuzzMethod") {
+                if (!quote)
+                    return l.Fout(std::string(sleutel) + " staat niet tussen aanhalingstekens");
                 (sleutel == "AndMethod"   ? bron.conjunctie
                  : sleutel == "OrMethod"  ? bron.disjunctie
                  : sleutel == "ImpMethod" ? bron.implicatie
@@ -652,7 +667,8 @@ bool LeesFis(std::string_view tekst, TBron& bron, TBronFout& fout) {
             }
             continue;
         }
-        if (deel != Deel::Variabele || !v) return l.Fout(std::string(sleutel) + " staat buiten een deel");
+        if (deel != Deel::Variabele || !v)
+            return l.Fout(std::string(sleutel) + " staat buiten een deel");
         if (sleutel == "Name") {
             if (!Aanhalingen(waarde, tekstwaarde) || tekstwaarde.empty())
                 return l.Fout("naam staat niet tussen aanhalingstekens");
@@ -666,7 +682,7 @@ bool LeesFis(std::string_view tekst, TBron& bron, TBronFout& fout) {
             const auto w = Woorden(waarde.substr(1, waarde.size() - 2));
             if (w.size() != 2) return l.Fout("Range heeft twee getallen nodig");
             if (!l.Getal(w[0], v->min) || !l.Getal(w[1], v->max)) return false;
-            if (!(v->min < v->max)) return l.Fout("Range loopt niet van klein naar groot");
+            if (v->min > v->max) return l.Fout("Range loopt niet van klein naar groot");
             v->heeftBereik = true;
         } else if (BegintMet(sleutel, "MF")) {
             // MFk='name':'type',[params]
@@ -680,7 +696,8 @@ bool LeesFis(std::string_view tekst, TBron& bron, TBronFout& fout) {
             if (!Aanhalingen(naam, naam)) return l.Fout("term zonder naam");
             std::string_view soort = Trim(waarde.substr(dp + 2, haak - dp - 2));
             if (!soort.empty() && soort.back() == ',') soort.remove_suffix(1);
-            if (!Aanhalingen(soort, soortnaam)) return l.Fout("soort staat niet tussen aanhalingstekens");
+            if (!Aanhalingen(soort, soortnaam))
+                return l.Fout("soort staat niet tussen aanhalingstekens");
             TTermSoort s;
             if (!SoortVanFis(soortnaam, s))
                 return l.Fout("term " + Citaat(naam) + ": soort " + Citaat(soortnaam) +
@@ -696,7 +713,8 @@ bool LeesFis(std::string_view tekst, TBron& bron, TBronFout& fout) {
     }
     l.Regelnummer(0);
     if (!type) return l.Fout("het deel [System] met Type ontbreekt");
-    if (aantalInputs != static_cast<double>(inputs) || aantalOutputs != static_cast<double>(outputs))
+    if (aantalInputs != static_cast<double>(inputs) ||
+        aantalOutputs != static_cast<double>(outputs))
         return l.Fout("NumInputs en NumOutputs passen niet bij de delen [Input] en [Output]");
     for (TBronVariabele& var : bron.variabelen) {
         if (var.naam.empty()) return l.Fout("een variabele heeft geen naam");
@@ -719,7 +737,12 @@ bool LeesFis(std::string_view tekst, TBron& bron, TBronFout& fout) {
             c.niet = index < 0;
             const double a = std::fabs(index);
             const double heel = std::floor(a);
-            if (heel != a) c.hedges.push_back("(index " + std::to_string(index) + ")");
+            if (heel != a) {
+                // fuzzylite writes a hedge as the fraction of the index.
+                char tekst[32];
+                std::snprintf(tekst, sizeof tekst, "%g", index);
+                c.hedges.push_back(std::string("(index ") + tekst + ")");
+            }
             if (heel < 1 || heel > static_cast<double>(bv.termen.size()))
                 return l.Fout("regel noemt term " + std::to_string(static_cast<long long>(heel)) +
                               " van " + bv.naam + ", die heeft " +
@@ -822,7 +845,7 @@ bool LeesFcl(std::string_view tekst, TBron& bron, TBronFout& fout) {
         auto keuze = [&]() {
             const std::size_t dp = o.tekst.find(':');
             return dp == std::string_view::npos ? std::string{}
-                                                 : std::string(Trim(o.tekst.substr(dp + 1)));
+                                                : std::string(Trim(o.tekst.substr(dp + 1)));
         };
         if (deel == Deel::Einde) return l.Fout("tekst na END_FUNCTION_BLOCK");
         if (eerste == "function_block") {
@@ -850,6 +873,9 @@ bool LeesFcl(std::string_view tekst, TBron& bron, TBronFout& fout) {
                         return l.Fout(std::string(w[0]) + " past niet bij de declaratie van " +
                                       v->naam);
                     deel = eerste == "fuzzify" ? Deel::Fuzzify : Deel::Defuzzify;
+                } else if (eerste == "term" || eerste == "range") {
+                    return l.Fout(std::string(w[0]) +
+                                  " staat voor zijn variabele (buiten FUZZIFY of DEFUZZIFY)");
                 } else if (eerste == "ruleblock") {
                     if (!bron.regels.empty())
                         return l.Fout("meer dan een RULEBLOCK kan het model niet houden");
@@ -883,7 +909,7 @@ bool LeesFcl(std::string_view tekst, TBron& bron, TBronFout& fout) {
                     if (!l.Getal(std::string_view(r).substr(0, punten), v->min) ||
                         !l.Getal(std::string_view(r).substr(punten + 2), v->max))
                         return false;
-                    if (!(v->min < v->max))
+                    if (v->min > v->max)
                         return l.Fout("RANGE van " + v->naam + " loopt niet van klein naar groot");
                     v->heeftBereik = true;
                 } else if (eerste == "term") {
@@ -904,8 +930,8 @@ bool LeesFcl(std::string_view tekst, TBron& bron, TBronFout& fout) {
                         const auto dw = Woorden(def);
                         if (dw.empty()) return l.Fout("term " + Citaat(naam) + " zonder vorm");
                         if (!SoortVanFll(dw[0], soort))
-                            return l.Fout("term " + Citaat(naam) + " van " + v->naam +
-                                          ": soort " + Citaat(dw[0]) + " is onbekend");
+                            return l.Fout("term " + Citaat(naam) + " van " + v->naam + ": soort " +
+                                          Citaat(dw[0]) + " is onbekend");
                         if (soort != TTermSoort::Function && !l.Getallen(dw, 1, p)) return false;
                     }
                     if (!l.NieuweTerm(*v, naam, soort, std::move(p))) return false;

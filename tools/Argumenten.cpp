@@ -1,7 +1,7 @@
 #include "tools/Argumenten.h"
 
 #include <charconv>
-#include <cstring>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -56,16 +56,21 @@ const char* const Gebruik =
 
 namespace {
 
-// The options that choose a mode other than the one evaluation.
-struct TModusOptie {
-    std::string_view optie;
-    Modus modus;
-};
-constexpr TModusOptie ModusOpties[] = {
-    {"--csv", Modus::Csv},
-    {"--analyse", Modus::Analyse},
-    {"--uitleg", Modus::Uitleg},
-    {"--oppervlak", Modus::Oppervlak},
+constexpr unsigned Bij(Modus m) { return 1u << static_cast<unsigned>(m); }
+constexpr unsigned Overal = 0;
+
+using TLees = bool (*)(TArgumenten& a, const std::string& waarde);
+
+// One option of the command line. An option that takes a value (verwacht not empty) takes it as
+// "--naam W" or "--naam=W"; lees answers false for a value it does not take, and the message
+// then says what the option expects. A new option, or a new mode, is one line in Opties.
+struct TOptie {
+    std::string_view naam;
+    std::optional<Modus> kiest = std::nullopt;  // the mode this option chooses
+    unsigned hoortBij = Overal;                 // the modes it may be given with
+    TLees lees = nullptr;                       // what it sets; null for a mode alone
+    std::string_view verwacht = {};             // what its value should be
+    std::string_view zonderToewijzing = {};     // why its mode takes no NAAM=WAARDE
 };
 
 std::string KleineLetters(std::string s) {
@@ -74,16 +79,96 @@ std::string KleineLetters(std::string s) {
     return s;
 }
 
-// An option's value: after '=' in the same argument, or the next argument.
-std::optional<std::string> OptieWaarde(std::string_view optie, const std::string& arg, int& i,
-                                       int argc, const char* const* argv) {
-    if (arg.size() > optie.size() && arg[optie.size()] == '=') return arg.substr(optie.size() + 1);
-    if (i + 1 >= argc) return std::nullopt;
-    return std::string(argv[++i]);
+bool LeesMethode(TArgumenten& a, const std::string& m) {
+    // Any case: "Zwaartepunt" is what the window shows.
+    if (KleineLetters(m) == "zwaartepunt")
+        a.methode = MethodeZwaartepunt;
+    else if (KleineLetters(m) == "maxima")
+        a.methode = MethodeMaxima;
+    else
+        Stop(FoutInvoer, "onbekende methode " + Aanhalen(m) + "; kies zwaartepunt of maxima");
+    return true;
 }
 
-bool IsOptie(const std::string& arg, std::string_view optie) {
-    return arg.rfind(optie, 0) == 0 && (arg.size() == optie.size() || arg[optie.size()] == '=');
+bool LeesAssen(TArgumenten& a, const std::string& w) {
+    a.assen.clear();
+    for (std::size_t begin = 0;;) {
+        const std::size_t komma = w.find(',', begin);
+        a.assen.push_back(w.substr(begin, komma - begin));
+        if (a.assen.back().empty() || a.assen.size() > 2) return false;
+        if (komma == std::string::npos) return true;
+        begin = komma + 1;
+    }
+}
+
+bool LeesStappen(TArgumenten& a, const std::string& w) {
+    const char* eind = w.data() + w.size();
+    return !w.empty() && std::from_chars(w.data(), eind, a.stappen).ptr == eind && a.stappen >= 2 &&
+           a.stappen <= 100000;
+}
+
+bool LeesFormaat(TArgumenten& a, const std::string& f) {
+    const std::optional<TExportFormaat> formaat = ExportFormaatVan(f);
+    if (!formaat) Stop(FoutInvoer, "onbekend formaat " + Aanhalen(f) + "; kies c, fll, fis of fcl");
+    a.formaat = *formaat;
+    return true;
+}
+
+bool LeesUit(TArgumenten& a, const std::string& pad) {
+    if (pad.empty()) Stop(FoutInvoer, "--uit verwacht een bestandsnaam");
+    a.uit = pad;
+    return true;
+}
+
+bool ZetJson(TArgumenten& a, const std::string&) { return a.json = true; }
+
+constexpr TOptie Opties[] = {
+    {.naam = "--csv",
+     .kiest = Modus::Csv,
+     .zonderToewijzing = "met --csv komen de waarden van de standaardinvoer, niet uit NAAM=WAARDE"},
+    {.naam = "--analyse",
+     .kiest = Modus::Analyse,
+     .zonderToewijzing = "--analyse kijkt naar alle inputwaarden; geef geen NAAM=WAARDE"},
+    {.naam = "--uitleg", .kiest = Modus::Uitleg},
+    {.naam = "--oppervlak",
+     .kiest = Modus::Oppervlak,
+     .lees = LeesAssen,
+     .verwacht = "een of twee inputvariabelen, zoals Temp of Temp,Vocht"},
+    {.naam = "--exporteer",
+     .kiest = Modus::Exporteer,
+     .lees = LeesFormaat,
+     .verwacht = "een waarde",
+     .zonderToewijzing = "een export neemt geen NAAM=WAARDE"},
+    {.naam = "--methode", .lees = LeesMethode, .verwacht = "zwaartepunt of maxima"},
+    {.naam = "--stappen",
+     .hoortBij = Bij(Modus::Oppervlak),
+     .lees = LeesStappen,
+     .verwacht = "een geheel getal van 2 tot en met 100000"},
+    {.naam = "--uit", .hoortBij = Bij(Modus::Exporteer), .lees = LeesUit, .verwacht = "een waarde"},
+    {.naam = "--json", .hoortBij = Bij(Modus::Analyse) | Bij(Modus::Uitleg), .lees = ZetJson},
+};
+constexpr std::size_t AantalOpties = std::size(Opties);
+
+// The option an argument names: exactly, or with "=value" when it takes a value.
+const TOptie* ZoekOptie(std::string_view arg) {
+    for (const TOptie& o : Opties)
+        if (arg == o.naam || (!o.verwacht.empty() && arg.size() > o.naam.size() &&
+                              arg.substr(0, o.naam.size()) == o.naam && arg[o.naam.size()] == '='))
+            return &o;
+    return nullptr;
+}
+
+// "--analyse of --uitleg": the options that choose the modes of a set.
+std::string ModiTekst(unsigned modi) {
+    std::vector<std::string_view> namen;
+    for (const TOptie& o : Opties)
+        if (o.kiest && (modi & Bij(*o.kiest))) namen.push_back(o.naam);
+    std::string tekst;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (i > 0) tekst += i + 1 == namen.size() ? " of " : ", ";
+        tekst += namen[i];
+    }
+    return tekst;
 }
 
 void KiesModus(TArgumenten& a, Modus modus) {
@@ -95,7 +180,8 @@ void KiesModus(TArgumenten& a, Modus modus) {
 
 TArgumenten LeesArgumenten(int argc, const char* const* argv) {
     TArgumenten a;
-    bool naOpties = false, stappen = false;
+    bool naOpties = false;
+    bool gegeven[AantalOpties] = {};
     std::vector<std::string> los;  // the file and the NAAM=WAARDE arguments, in any order
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -105,71 +191,27 @@ TArgumenten LeesArgumenten(int argc, const char* const* argv) {
         }
         if (arg == "--") {
             naOpties = true;
-        } else if (arg == "--help" || arg == "-h") {
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
             a.modus = Modus::Hulp;
             return a;
-        } else if (IsOptie(arg, "--methode")) {
-            const std::optional<std::string> m = OptieWaarde("--methode", arg, i, argc, argv);
-            if (!m) Stop(FoutInvoer, "--methode verwacht zwaartepunt of maxima");
-            // Any case: "Zwaartepunt" is what the window shows.
-            if (KleineLetters(*m) == "zwaartepunt")
-                a.methode = MethodeZwaartepunt;
-            else if (KleineLetters(*m) == "maxima")
-                a.methode = MethodeMaxima;
-            else
-                Stop(FoutInvoer,
-                     "onbekende methode " + Aanhalen(*m) + "; kies zwaartepunt of maxima");
-        } else if (IsOptie(arg, "--oppervlak")) {
-            KiesModus(a, Modus::Oppervlak);
-            const std::optional<std::string> w = OptieWaarde("--oppervlak", arg, i, argc, argv);
-            std::vector<std::string> assen;
-            if (w) {
-                for (std::size_t begin = 0;;) {
-                    const std::size_t komma = w->find(',', begin);
-                    assen.push_back(w->substr(begin, komma - begin));
-                    if (komma == std::string::npos) break;
-                    begin = komma + 1;
-                }
-            }
-            bool leeg = false;
-            for (const std::string& as : assen) leeg = leeg || as.empty();
-            if (!w || assen.size() > 2 || leeg)
-                Stop(FoutInvoer,
-                     "--oppervlak verwacht een of twee inputvariabelen, zoals Temp of Temp,Vocht");
-            a.assen = assen;
-        } else if (IsOptie(arg, "--stappen")) {
-            const std::optional<std::string> w = OptieWaarde("--stappen", arg, i, argc, argv);
-            int n = 0;
-            const char* eind = w ? w->data() + w->size() : nullptr;
-            if (!w || std::from_chars(w->data(), eind, n).ptr != eind || w->empty() || n < 2 ||
-                n > 100000)
-                Stop(FoutInvoer, "--stappen verwacht een geheel getal van 2 tot en met 100000");
-            a.stappen = n;
-            stappen = true;
-        } else if (IsOptie(arg, "--exporteer")) {
-            KiesModus(a, Modus::Exporteer);
-            const std::optional<std::string> f = OptieWaarde("--exporteer", arg, i, argc, argv);
-            if (!f) Stop(FoutInvoer, "--exporteer verwacht een waarde");
-            a.formaat = *f;
-            if (a.formaat != "c" && a.formaat != "fll" && a.formaat != "fis" && a.formaat != "fcl")
-                Stop(FoutInvoer,
-                     "onbekend formaat " + Aanhalen(a.formaat) + "; kies c, fll, fis of fcl");
-        } else if (IsOptie(arg, "--uit")) {
-            const std::optional<std::string> pad = OptieWaarde("--uit", arg, i, argc, argv);
-            if (!pad) Stop(FoutInvoer, "--uit verwacht een waarde");
-            if (pad->empty()) Stop(FoutInvoer, "--uit verwacht een bestandsnaam");
-            a.uit = pad;
-        } else if (arg == "--json") {
-            a.json = true;
-        } else {
-            bool bekend = false;
-            for (const TModusOptie& o : ModusOpties)
-                if (arg == o.optie) {
-                    KiesModus(a, o.modus);
-                    bekend = true;
-                }
-            if (!bekend) Stop(FoutInvoer, "onbekende optie " + Aanhalen(arg) + " (zie --help)");
         }
+        const TOptie* o = ZoekOptie(arg);
+        if (!o) Stop(FoutInvoer, "onbekende optie " + Aanhalen(arg) + " (zie --help)");
+        gegeven[o - Opties] = true;
+        if (o->kiest) KiesModus(a, *o->kiest);
+        std::string waarde;
+        if (!o->verwacht.empty()) {
+            if (arg.size() > o->naam.size())
+                waarde = arg.substr(o->naam.size() + 1);
+            else if (i + 1 < argc)
+                waarde = argv[++i];
+            else
+                Stop(FoutInvoer, std::string(o->naam) + " verwacht " + std::string(o->verwacht));
+        }
+        if (o->lees && !o->lees(a, waarde))
+            Stop(FoutInvoer, std::string(o->naam) + " verwacht " + std::string(o->verwacht));
     }
 
     // The file is the one argument that is not NAAM=WAARDE, wherever it stands; when every one
@@ -189,15 +231,12 @@ TArgumenten LeesArgumenten(int argc, const char* const* argv) {
         a.toewijzingen.push_back(los[i]);
     }
 
-    if (a.uit && a.modus != Modus::Exporteer) Stop(FoutInvoer, "--uit hoort bij --exporteer");
-    if (a.modus == Modus::Exporteer && !a.toewijzingen.empty())
-        Stop(FoutInvoer, "een export neemt geen NAAM=WAARDE");
-    if (a.modus == Modus::Csv && !a.toewijzingen.empty())
-        Stop(FoutInvoer, "met --csv komen de waarden van de standaardinvoer, niet uit NAAM=WAARDE");
-    if (a.modus == Modus::Analyse && !a.toewijzingen.empty())
-        Stop(FoutInvoer, "--analyse kijkt naar alle inputwaarden; geef geen NAAM=WAARDE");
-    if (a.json && a.modus != Modus::Analyse && a.modus != Modus::Uitleg)
-        Stop(FoutInvoer, "--json hoort bij --analyse of --uitleg");
-    if (stappen && a.modus != Modus::Oppervlak) Stop(FoutInvoer, "--stappen hoort bij --oppervlak");
+    for (std::size_t k = 0; k < AantalOpties; ++k) {
+        const TOptie& o = Opties[k];
+        if (gegeven[k] && o.hoortBij != Overal && !(o.hoortBij & Bij(a.modus)))
+            Stop(FoutInvoer, std::string(o.naam) + " hoort bij " + ModiTekst(o.hoortBij));
+        if (o.kiest == a.modus && !o.zonderToewijzing.empty() && !a.toewijzingen.empty())
+            Stop(FoutInvoer, std::string(o.zonderToewijzing));
+    }
     return a;
 }

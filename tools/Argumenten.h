@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-// What the evaluator does with the project. A new mode adds a value here, its option in
-// ModusOpties (Argumenten.cpp), its lines in Gebruik and a case in main.
+#include "export/Export.h"
+
+// What the evaluator does with the project. A new mode adds a value here, its line in Opties
+// (Argumenten.cpp), its lines in Gebruik and a case in main.
 enum class Modus {
     Hulp,       // --help: the usage text, nothing read
     Een,        // one evaluation of NAAM=WAARDE arguments
@@ -25,8 +27,8 @@ struct TArgumenten {
     bool json = false;                      // --json, with --analyse and --uitleg
     std::vector<std::string> assen;         // the one or two input names of --oppervlak
     int stappen = 101;                      // --stappen: values per axis of --oppervlak
-    std::string formaat;                    // --exporteer's format
-    std::optional<std::string> uit;         // --uit: the file to export to, else standard output
+    TExportFormaat formaat = TExportFormaat::C;  // --exporteer's format
+    std::optional<std::string> uit;  // --uit: the file to export to, else standard output
 };
 
 extern const char* const Gebruik;

@@ -9,10 +9,9 @@
 #include "tools/Cp1252.h"
 #include "tools/Fout.h"
 
-void Exporteren(const TFuzzyModel& model, const std::string& bestand, const std::string& formaat,
+void Exporteren(const TFuzzyModel& model, const std::string& bestand, TExportFormaat formaat,
                 const std::optional<std::string>& uitBestand, TUitvoer& uit) {
-    const TExport e = Exporteer(model, *ExportFormaatVan(formaat),
-                                std::filesystem::path(bestand).stem().string());
+    const TExport e = Exporteer(model, formaat, std::filesystem::path(bestand).stem().string());
     if (!e.gelukt)
         Stop(FoutBestand, "bestand " + Aanhalen(bestand) +
                               " is niet te exporteren: " + Cp1252NaarUtf8(e.melding));

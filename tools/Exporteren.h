@@ -5,8 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "export/Export.h"
 #include "model/Model.h"
 #include "tools/Uitvoer.h"
 
-void Exporteren(const TFuzzyModel& model, const std::string& bestand, const std::string& formaat,
+void Exporteren(const TFuzzyModel& model, const std::string& bestand, TExportFormaat formaat,
                 const std::optional<std::string>& uitBestand, TUitvoer& uit);

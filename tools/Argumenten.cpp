@@ -15,6 +15,8 @@ const char* const Gebruik =
     "         fuzzy-evalueer BESTAND [NAAM=WAARDE ...] --uitleg [--json] [--methode M]\n"
     "         fuzzy-evalueer BESTAND --oppervlak X[,Y] [--stappen N] [NAAM=WAARDE ...]\n"
     "         fuzzy-evalueer BESTAND --exporteer c|fll|fis|fcl [--uit UITBESTAND]\n"
+    "         fuzzy-evalueer --importeer BRON --uit MODEL.FLB [--benader] [--uitvoer NAAM]\n"
+    "                        [--vergelijk DATA.fld] [--json]\n"
     "\n"
     "Evalueert het projectbestand BESTAND voor gekozen waarden van de inputvariabelen.\n"
     "Een inputvariabele zonder waarde krijgt het minimum van haar bereik. Zonder\n"
@@ -41,12 +43,24 @@ const char* const Gebruik =
     "                   geen regel vuurt\n"
     "  --stappen N      hoogstens N gelijk verdeelde gehele waarden per as, minimum en\n"
     "                   maximum altijd mee (standaard 101)\n"
-    "  --json           bij --analyse en --uitleg: een JSON-object in plaats van tekst\n"
+    "  --json           bij --analyse, --uitleg en --importeer: een JSON-object in\n"
+    "                   plaats van tekst\n"
     "  --exporteer F    schrijft de regelaar als C-bron (c) die bit voor bit rekent\n"
     "                   als de werkbank, of voor fuzzylite (fll), MATLAB (fis) of\n"
     "                   IEC 61131-7 (fcl); --methode kiest de methode erin\n"
     "  --uit BESTAND    schrijft de export naar BESTAND (veilig, zoals Opslaan)\n"
     "                   in plaats van naar de standaarduitvoer\n"
+    "  --importeer BRON leest een regelaar uit BRON (.fll, .fis of .fcl; anders naar de\n"
+    "                   inhoud) en schrijft hem met --uit als projectbestand: exact waar\n"
+    "                   het model hem kan houden, anders geweigerd met elke reden\n"
+    "                   (afsluitcode 2, niets geschreven); het verslag noemt schalen,\n"
+    "                   nieuwe namen, benaderingen en afgebeelde operatoren\n"
+    "  --benader        bij --importeer: gebogen termen (Gaussian, Bell, Sigmoid, ...)\n"
+    "                   als het dichtstbijzijnde trapezium in plaats van een weigering\n"
+    "  --uitvoer NAAM   bij --importeer: de outputvariabele die blijft als de bron er\n"
+    "                   meer heeft\n"
+    "  --vergelijk DATA bij --importeer: rekent elke rij van DATA (fuzzylite's .fld) na\n"
+    "                   en meldt hoever de uitkomsten van die van de bron liggen\n"
     "  --help           toont deze tekst\n"
     "\n"
     "Uitvoer: per gevuurde regel \"Regel N : ALS ...\", dan \"Uitkomst van variabele\n"
@@ -122,6 +136,20 @@ bool LeesUit(TArgumenten& a, const std::string& pad) {
 
 bool ZetJson(TArgumenten& a, const std::string&) { return a.json = true; }
 
+bool LeesBron(TArgumenten& a, const std::string& pad) {
+    a.bestand = pad;
+    return !pad.empty();
+}
+bool ZetBenader(TArgumenten& a, const std::string&) { return a.benader = true; }
+bool LeesUitvoer(TArgumenten& a, const std::string& naam) {
+    a.uitvoer = naam;
+    return !naam.empty();
+}
+bool LeesVergelijk(TArgumenten& a, const std::string& pad) {
+    a.vergelijk = pad;
+    return !pad.empty();
+}
+
 constexpr TOptie Opties[] = {
     {.naam = "--csv",
      .kiest = Modus::Csv,
@@ -144,8 +172,27 @@ constexpr TOptie Opties[] = {
      .hoortBij = Bij(Modus::Oppervlak),
      .lees = LeesStappen,
      .verwacht = "een geheel getal van 2 tot en met 100000"},
-    {.naam = "--uit", .hoortBij = Bij(Modus::Exporteer), .lees = LeesUit, .verwacht = "een waarde"},
-    {.naam = "--json", .hoortBij = Bij(Modus::Analyse) | Bij(Modus::Uitleg), .lees = ZetJson},
+    {.naam = "--uit",
+     .hoortBij = Bij(Modus::Exporteer) | Bij(Modus::Importeer),
+     .lees = LeesUit,
+     .verwacht = "een waarde"},
+    {.naam = "--json",
+     .hoortBij = Bij(Modus::Analyse) | Bij(Modus::Uitleg) | Bij(Modus::Importeer),
+     .lees = ZetJson},
+    {.naam = "--importeer",
+     .kiest = Modus::Importeer,
+     .lees = LeesBron,
+     .verwacht = "een FLL-, FIS- of FCL-bestand",
+     .zonderToewijzing = "een import neemt geen NAAM=WAARDE"},
+    {.naam = "--benader", .hoortBij = Bij(Modus::Importeer), .lees = ZetBenader},
+    {.naam = "--uitvoer",
+     .hoortBij = Bij(Modus::Importeer),
+     .lees = LeesUitvoer,
+     .verwacht = "de naam van een outputvariabele"},
+    {.naam = "--vergelijk",
+     .hoortBij = Bij(Modus::Importeer),
+     .lees = LeesVergelijk,
+     .verwacht = "een bestand met gegevens (.fld)"},
 };
 constexpr std::size_t AantalOpties = std::size(Opties);
 
@@ -214,6 +261,14 @@ TArgumenten LeesArgumenten(int argc, const char* const* argv) {
             Stop(FoutInvoer, std::string(o->naam) + " verwacht " + std::string(o->verwacht));
     }
 
+    // An import's source is the value of --importeer; it reads no project file.
+    if (a.modus == Modus::Importeer) {
+        if (!los.empty())
+            Stop(FoutInvoer,
+                 Aanhalen(los[0]) + ": een import leest alleen de bron van --importeer");
+        if (!a.uit) Stop(FoutInvoer, "--importeer verwacht --uit MODEL.FLB");
+        los.push_back(a.bestand);
+    }
     // The file is the one argument that is not NAAM=WAARDE, wherever it stands; when every one
     // looks like NAAM=WAARDE the first is the file, since a file name may hold '='.
     if (los.empty()) Stop(FoutInvoer, "geen bestand gegeven (zie --help)");

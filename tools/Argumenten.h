@@ -17,6 +17,7 @@ enum class Modus {
     Uitleg,     // --uitleg: one evaluation told in full
     Oppervlak,  // --oppervlak X[,Y]: the outcome over a grid as CSV
     Exporteer,  // --exporteer c|fll|fis|fcl: the controller as a file for other tools
+    Importeer,  // --importeer BRON: a controller from another tool as a project file
 };
 
 struct TArgumenten {
@@ -29,6 +30,10 @@ struct TArgumenten {
     int stappen = 101;                      // --stappen: values per axis of --oppervlak
     TExportFormaat formaat = TExportFormaat::C;  // --exporteer's format
     std::optional<std::string> uit;  // --uit: the file to export to, else standard output
+    // --importeer: the source is `bestand`; --uit names the project file to write.
+    bool benader = false;                  // --benader
+    std::string uitvoer;                   // --uitvoer: the output to keep
+    std::optional<std::string> vergelijk;  // --vergelijk: the source's .fld data
 };
 
 extern const char* const Gebruik;

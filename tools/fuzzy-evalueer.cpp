@@ -15,6 +15,7 @@
 #include "tools/Evaluator.h"
 #include "tools/Exporteren.h"
 #include "tools/Fout.h"
+#include "tools/Importeren.h"
 #include "tools/OppervlakModus.h"
 #include "tools/UitlegModus.h"
 #include "tools/Uitvoer.h"
@@ -30,6 +31,10 @@ void Meld(std::string_view melding) {
 
 int Start(int argc, char** argv, TUitvoer& uit) {
     const TArgumenten a = LeesArgumenten(argc, argv);
+    if (a.modus == Modus::Importeer) {
+        Importeren({a.bestand, *a.uit, a.benader, a.uitvoer, a.vergelijk, a.json}, uit);
+        return 0;
+    }
     if (a.modus == Modus::Hulp) {
         uit.Schrijf(Gebruik);
         return 0;
@@ -73,6 +78,7 @@ int Start(int argc, char** argv, TUitvoer& uit) {
             Exporteren(ev.Model(), a.bestand, a.formaat, a.uit, uit);
             break;
         case Modus::Hulp:
+        case Modus::Importeer:
             break;
     }
     return 0;

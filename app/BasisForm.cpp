@@ -8,6 +8,7 @@
 
 #include "analysis/AnalyseForm.h"
 #include "export/ExportCommando.h"
+#include "import/ImportCommando.h"
 #include "inference/InferentieForm.h"
 #include "membership/LidmaatschapForm.h"
 #include "platform/Vensterbouw.h"
@@ -44,6 +45,8 @@ TBasisForm::TBasisForm(TFuzzyModel& model, TBestandsbeheer& bestanden, TDialogen
               &TBasisForm::AnalyseMenukeuzeClick);
     MaakActie(extra, "ExporterenMenukeuze", QStringLiteral("&Exporteren..."),
               &TBasisForm::ExporterenMenukeuzeClick);
+    MaakActie(extra, "ImporterenMenukeuze", QStringLiteral("&Importeren..."),
+              &TBasisForm::ImporterenMenukeuzeClick);
 
     // Qt does not wrap a menu bar that is too narrow, as the original platform did, but hides
     // items behind a chevron: the window is widened until every menu caption shows.
@@ -120,3 +123,5 @@ void TBasisForm::AnalyseMenukeuzeClick() {
 void TBasisForm::ExporterenMenukeuzeClick() {
     ExporteerMenukeuze(model_, bestanden_.HuidigBestand(), dialogen_, bestanden_.Schrijf);
 }
+
+void TBasisForm::ImporterenMenukeuzeClick() { ImporteerMenukeuze(bestanden_, dialogen_); }

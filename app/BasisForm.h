@@ -42,6 +42,7 @@ class TBasisForm : public QMainWindow {
     void InferentieMenukeuzeClick();
     void AnalyseMenukeuzeClick();
     void ExporterenMenukeuzeClick();
+    void ImporterenMenukeuzeClick();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

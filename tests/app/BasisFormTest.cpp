@@ -88,6 +88,8 @@ class BasisFormTest : public TVensterTest {
                                  << "&Analyse..." << false;
         QTest::newRow("Exporteren") << "ExporterenMenukeuze"
                                     << "&Exporteren..." << false;
+        QTest::newRow("Importeren") << "ImporterenMenukeuze"
+                                    << "&Importeren..." << false;
     }
 
     void menuBevatZijnKeuzes() {
@@ -112,7 +114,8 @@ class BasisFormTest : public TVensterTest {
         QCOMPARE(bestand,
                  (QStringList{"&Nieuw", "&Open", "&Opslaan", "&Opslaan als...", "&Afsluiten"}));
         QCOMPARE(o.Actie("ExtraMenu")->menu()->actions(),
-                 (QList<QAction*>{o.Actie("AnalyseMenukeuze"), o.Actie("ExporterenMenukeuze")}));
+                 (QList<QAction*>{o.Actie("AnalyseMenukeuze"), o.Actie("ExporterenMenukeuze"),
+                                  o.Actie("ImporterenMenukeuze")}));
     }
 
     void poortenWeigerenMetHunMelding_data() {

@@ -7,12 +7,15 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <set>
 
 #include "export/Namen.h"
 #include "import/Benadering.h"
 #include "membership/Naam.h"
 
 namespace {
+
+constexpr std::size_t MaxRedenen = 100;
 
 std::string Klein(std::string_view s) {
     std::string k(s);
@@ -217,9 +220,15 @@ std::string ImportGetal(double x, int decimalen) {
 TImport Importeer(const TBron& bron, const TImportOpties& opties) {
     TImport im;
     im.formaat = bron.formaat;
+    // Every reason once; a file with thousands of them gets the first ones and their count.
+    std::set<std::string> genoemd;
+    std::size_t meer = 0;
     auto weiger = [&](std::string reden) {
-        if (std::find(im.weigeringen.begin(), im.weigeringen.end(), reden) == im.weigeringen.end())
+        if (!genoemd.insert(reden).second) return;
+        if (im.weigeringen.size() < MaxRedenen)
             im.weigeringen.push_back(std::move(reden));
+        else
+            ++meer;
     };
 
     // Which output; the inputs.
@@ -356,6 +365,7 @@ TImport Importeer(const TBron& bron, const TImportOpties& opties) {
                    (bron.eigenExport ? "" : " met een bereik van minstens 100"));
         schaal.push_back(s.value_or(1));
     }
+    if (meer > 0) im.weigeringen.push_back("en nog " + std::to_string(meer) + " redenen");
     if (!im.weigeringen.empty()) return im;
 
     // The model: inputs first, the output last.

@@ -203,6 +203,17 @@ TEST(Import, WeigeringNoemtElkeRedenMetZijnPlek) {
     }
 }
 
+TEST(Import, DuizendenRedenenBlijvenLeesbaarEnSnel) {
+    // Each rule a reason of its own: the first hundred, and how many more.
+    const TImport im = Importeer(
+        Fll("0 1", {"Triangle 0 0.5 1"},
+            std::vector<std::string>(5000, "if Ambient is T0 or Ambient is T0 then Power is P")));
+    ASSERT_EQ(im.weigeringen.size(), 101u);
+    EXPECT_EQ(im.weigeringen[0], "regel 1 gebruikt OR");
+    EXPECT_EQ(im.weigeringen[99], "regel 100 gebruikt OR");
+    EXPECT_EQ(im.weigeringen[100], "en nog 4901 redenen");
+}
+
 TEST(Import, UitvoerKiestEenVanMeerdereEnZegtWatWegvalt) {
     const std::string t = Fll("0 1", {"Triangle 0 0.5 1"},
                               {"if Ambient is T0 then Power is P and Tweede is Q",

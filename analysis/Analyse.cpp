@@ -291,95 +291,135 @@ TGaten BerekenGaten(const TFuzzyModel& model) {
     return g;
 }
 
-TBevindingen BerekenBevindingen(const TFuzzyModel& model) {
-    const TBinding b = Bind(model);
-    TBevindingen f;
-    const int variabelen = Begrensd(model.AantalVariabelen, MaxVariabelen);
-    const int regels = Begrensd(model.AantalRegels, MaxRegels);
+namespace {
 
-    int leegRij = -1;
-    for (int k = 0; k < b.AantalRijen && leegRij < 0; ++k)
-        if (IsLeeg(model.VariabeleLijst[b.RijVariabele[k]])) leegRij = k;
+int EersteLegeRij(const TFuzzyModel& model, const TBinding& b) {
+    for (int k = 0; k < b.AantalRijen; ++k)
+        if (IsLeeg(model.VariabeleLijst[b.RijVariabele[k]])) return k;
+    return -1;
+}
+
+// A condition that alone can never be met: on no input, an unknown label, or one that is 0
+// everywhere. False when every condition alone can be met.
+bool OnmogelijkeVoorwaarde(const TFuzzyModel& model, const TBinding& b, const TRegel& regel,
+                           TNooitVurendeRegel& n) {
+    for (int i = 0; i < AantalVoorwaarden(regel); ++i) {
+        const TRegelTerm& t = regel.Termen[i];
+        n.Term = i;
+        if (!IsInput(b, t.Variabele))
+            n.Reden = TNooitReden::GeenInput;
+        else if (!LabelBestaat(model, t.Variabele, t.Label))
+            n.Reden = TNooitReden::OnbekendLabel;
+        else if (NietNulDeel(model, t.Variabele, t.Label).empty())
+            n.Reden = TNooitReden::LabelNooitBovenNul;
+        else
+            continue;
+        return true;
+    }
+    n.Term = -1;
+    return false;
+}
+
+bool SamenBovenNul(const TFuzzyModel& model, const TRegelTerm& a, const TRegelTerm& z) {
+    for (const TInterval& x : NietNulDeel(model, a.Variabele, a.Label))
+        for (const TInterval& y : NietNulDeel(model, z.Variabele, z.Label))
+            if (x.Van <= y.Tot && y.Van <= x.Tot) return true;
+    return false;
+}
+
+// An input on which the rule's conditions are never all above 0 at once. False when there is
+// none.
+bool OnverenigbareVoorwaarden(const TFuzzyModel& model, const TBinding& b, const TCellen& c, int r,
+                              TNooitVurendeRegel& n) {
+    const TRegel& regel = model.RegelLijst[r];
+    for (int k = 0; k < b.AantalRijen; ++k) {
+        if (c.Toegestaan[r][k] != 0) continue;
+        n.Reden = TNooitReden::Overig;
+        n.Rij = k;
+        // Mostly two conditions on one input that never overlap: name them.
+        for (int i = 0; i < AantalVoorwaarden(regel) && n.Term < 0; ++i)
+            for (int j = i + 1; j < AantalVoorwaarden(regel) && n.Term < 0; ++j) {
+                const TRegelTerm& a = regel.Termen[i];
+                const TRegelTerm& z = regel.Termen[j];
+                if (a.Variabele != b.RijVariabele[k] || z.Variabele != a.Variabele) continue;
+                if (!SamenBovenNul(model, a, z)) {
+                    n.Reden = TNooitReden::NooitSamen;
+                    n.Term = i;
+                    n.Term2 = j;
+                }
+            }
+        return true;
+    }
+    return false;
+}
+
+std::vector<TNooitVurendeRegel> NooitVurendeRegels(const TFuzzyModel& model, const TBinding& b) {
+    std::vector<TNooitVurendeRegel> uit;
+    const int leegRij = EersteLegeRij(model, b);
     const TCellen c = Cellen(model, b);
-
-    for (int r = 0; r < regels; ++r) {
+    for (int r = 0; r < Begrensd(model.AantalRegels, MaxRegels); ++r) {
         const TRegel& regel = model.RegelLijst[r];
         TNooitVurendeRegel n{r, TNooitReden::Overig};
-        if (!HeeftConclusie(model, regel)) {
+        if (!HeeftConclusie(model, regel))
             n.Reden = TNooitReden::GeenConclusie;
-            f.NooitVurendeRegels.push_back(n);
-            continue;
-        }
-        if (leegRij >= 0) {
+        else if (leegRij >= 0) {
             n.Reden = TNooitReden::LeegBereik;
             n.Rij = leegRij;
-            f.NooitVurendeRegels.push_back(n);
+        } else if (!OnmogelijkeVoorwaarde(model, b, regel, n) &&
+                   !OnverenigbareVoorwaarden(model, b, c, r, n))
             continue;
-        }
-        bool gevonden = false;
-        for (int i = 0; i < AantalVoorwaarden(regel) && !gevonden; ++i) {
-            const TRegelTerm& t = regel.Termen[i];
-            gevonden = true;
-            n.Term = i;
-            if (!IsInput(b, t.Variabele))
-                n.Reden = TNooitReden::GeenInput;
-            else if (!LabelBestaat(model, t.Variabele, t.Label))
-                n.Reden = TNooitReden::OnbekendLabel;
-            else if (NietNulDeel(model, t.Variabele, t.Label).empty())
-                n.Reden = TNooitReden::LabelNooitBovenNul;
-            else
-                gevonden = false;
-        }
-        if (gevonden) {
-            f.NooitVurendeRegels.push_back(n);
-            continue;
-        }
-        n.Term = -1;
-        for (int k = 0; k < b.AantalRijen && !gevonden; ++k) {
-            if (c.Toegestaan[r][k] != 0) continue;
-            gevonden = true;
-            n.Reden = TNooitReden::Overig;
-            n.Rij = k;
-            // Mostly two conditions on one input that never overlap: name them.
-            for (int i = 0; i < AantalVoorwaarden(regel) && n.Term < 0; ++i)
-                for (int j = i + 1; j < AantalVoorwaarden(regel) && n.Term < 0; ++j) {
-                    const TRegelTerm& a = regel.Termen[i];
-                    const TRegelTerm& z = regel.Termen[j];
-                    if (a.Variabele != b.RijVariabele[k] || z.Variabele != a.Variabele) continue;
-                    bool samen = false;
-                    for (const TInterval& x : NietNulDeel(model, a.Variabele, a.Label))
-                        for (const TInterval& y : NietNulDeel(model, z.Variabele, z.Label))
-                            samen = samen || (x.Van <= y.Tot && y.Van <= x.Tot);
-                    if (!samen) {
-                        n.Reden = TNooitReden::NooitSamen;
-                        n.Term = i;
-                        n.Term2 = j;
-                    }
-                }
-        }
-        if (gevonden) f.NooitVurendeRegels.push_back(n);
+        uit.push_back(n);
     }
+    return uit;
+}
 
+std::vector<TLabelVerwijzing> LabelsNooitBovenNul(const TFuzzyModel& model) {
+    std::vector<TLabelVerwijzing> uit;
+    for (int v = 0; v < Begrensd(model.AantalVariabelen, MaxVariabelen); ++v)
+        for (int j = 0; j < Begrensd(model.VariabeleLijst[v].AantalLabels, MaxLabels); ++j)
+            if (NietNulDeel(model, v, j).empty()) uit.push_back({v, j});
+    return uit;
+}
+
+std::vector<TLabelVerwijzing> OngebruikteLabels(const TFuzzyModel& model) {
+    const int variabelen = Begrensd(model.AantalVariabelen, MaxVariabelen);
     bool gebruikt[MaxVariabelen][MaxLabels] = {};
-    bool inVoorwaarde[MaxVariabelen] = {};
-    for (int r = 0; r < regels; ++r) {
+    for (int r = 0; r < Begrensd(model.AantalRegels, MaxRegels); ++r) {
         const TRegel& regel = model.RegelLijst[r];
-        const int n = Begrensd(regel.AantalTermen, MaxTermen);
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < Begrensd(regel.AantalTermen, MaxTermen); ++i) {
             const TRegelTerm& t = regel.Termen[i];
-            if (t.Variabele < 0 || t.Variabele >= variabelen) continue;
-            if (i + 1 < n) inVoorwaarde[t.Variabele] = true;
-            if (LabelBestaat(model, t.Variabele, t.Label)) gebruikt[t.Variabele][t.Label] = true;
+            if (t.Variabele >= 0 && t.Variabele < variabelen &&
+                LabelBestaat(model, t.Variabele, t.Label))
+                gebruikt[t.Variabele][t.Label] = true;
         }
     }
+    std::vector<TLabelVerwijzing> uit;
     for (int v = 0; v < variabelen; ++v)
-        for (int j = 0; j < Begrensd(model.VariabeleLijst[v].AantalLabels, MaxLabels); ++j) {
-            if (NietNulDeel(model, v, j).empty()) f.LabelsNooitBovenNul.push_back({v, j});
-            if (!gebruikt[v][j]) f.OngebruikteLabels.push_back({v, j});
-        }
-    for (int k = 0; k < b.AantalRijen; ++k)
-        if (!inVoorwaarde[b.RijVariabele[k]]) f.OngebruikteInputs.push_back(b.RijVariabele[k]);
+        for (int j = 0; j < Begrensd(model.VariabeleLijst[v].AantalLabels, MaxLabels); ++j)
+            if (!gebruikt[v][j]) uit.push_back({v, j});
+    return uit;
+}
 
+std::vector<int> OngebruikteInputs(const TFuzzyModel& model, const TBinding& b) {
+    const int variabelen = Begrensd(model.AantalVariabelen, MaxVariabelen);
+    bool inVoorwaarde[MaxVariabelen] = {};
+    for (int r = 0; r < Begrensd(model.AantalRegels, MaxRegels); ++r) {
+        const TRegel& regel = model.RegelLijst[r];
+        for (int i = 0; i < AantalVoorwaarden(regel); ++i) {
+            const int v = regel.Termen[i].Variabele;
+            if (v >= 0 && v < variabelen) inVoorwaarde[v] = true;
+        }
+    }
+    std::vector<int> uit;
+    for (int k = 0; k < b.AantalRijen; ++k)
+        if (!inVoorwaarde[b.RijVariabele[k]]) uit.push_back(b.RijVariabele[k]);
+    return uit;
+}
+
+// Pairs of rules with the same set of conditions: the same conclusion makes them double, another
+// makes them contradict each other.
+void GelijkeVoorwaarden(const TFuzzyModel& model, TBevindingen& f) {
+    const int regels = Begrensd(model.AantalRegels, MaxRegels);
     // Conditions as a set: order and repeats change no minimum.
     std::vector<std::pair<int, int>> voorwaarden[MaxRegels];
     for (int r = 0; r < regels; ++r) {
@@ -404,7 +444,105 @@ TBevindingen BerekenBevindingen(const TFuzzyModel& model) {
             else
                 f.TegenstrijdigeRegels.push_back({r, s});
         }
+}
+
+bool Raakt(const std::vector<TInterval>& delen, const TInterval& bereik) {
+    for (const TInterval& d : delen)
+        if (d.Van <= bereik.Tot && bereik.Van <= d.Tot) return true;
+    return false;
+}
+
+}  // namespace
+
+TBevindingen BerekenBevindingen(const TFuzzyModel& model) {
+    const TBinding b = Bind(model);
+    TBevindingen f;
+    f.NooitVurendeRegels = NooitVurendeRegels(model, b);
+    f.LabelsNooitBovenNul = LabelsNooitBovenNul(model);
+    f.OngebruikteLabels = OngebruikteLabels(model);
+    f.OngebruikteInputs = OngebruikteInputs(model, b);
+    GelijkeVoorwaarden(model, f);
     return f;
+}
+
+int SterksteLabel(const TFuzzyModel& model, int variabele, std::int32_t waarde) {
+    if (variabele < 0 || variabele >= Begrensd(model.AantalVariabelen, MaxVariabelen)) return -1;
+    int beste = -1;
+    std::int32_t hoogste = 0;
+    i64 afstand = 0;
+    for (int j = 0; j < Begrensd(model.VariabeleLijst[variabele].AantalLabels, MaxLabels); ++j) {
+        const std::int32_t graad = Lidmaatschapsgraad(model, variabele, j, waarde);
+        if (graad > hoogste) {
+            hoogste = graad;
+            beste = j;
+        }
+        if (hoogste > 0) continue;
+        for (const TInterval& d : NietNulDeel(model, variabele, j)) {
+            const i64 a = waarde < d.Van   ? i64{d.Van} - waarde
+                          : waarde > d.Tot ? i64{waarde} - d.Tot
+                                           : 0;
+            if (beste < 0 || a < afstand) {
+                beste = j;
+                afstand = a;
+            }
+        }
+    }
+    return beste;
+}
+
+TGatOorzaak OorzaakVan(const TFuzzyModel& model, const TGaten& gaten, const TGat& gat) {
+    TGatOorzaak o;
+    for (int k = 0; k < gaten.AantalRijen; ++k) {
+        const int v = gaten.RijVariabele[k];
+        const TVariabele& var = model.VariabeleLijst[v];
+        const TInterval& bereik = gat.Bereik[k];
+        bool ergens = false, hier = false;
+        i64 onder = 0, boven = 0;
+        for (int j = 0; j < Begrensd(var.AantalLabels, MaxLabels); ++j) {
+            const std::vector<TInterval> delen = NietNulDeel(model, v, j);
+            ergens = ergens || !delen.empty();
+            hier = hier || Raakt(delen, bereik);
+            for (const TInterval& d : delen) {
+                if (d.Tot < bereik.Van && (o.Links < 0 || d.Tot > onder)) {
+                    o.Links = j;
+                    onder = d.Tot;
+                }
+                if (d.Van > bereik.Tot && (o.Rechts < 0 || d.Van < boven)) {
+                    o.Rechts = j;
+                    boven = d.Van;
+                }
+            }
+        }
+        if (hier) {
+            o.Links = o.Rechts = -1;
+            continue;
+        }
+        o.Rij = k;
+        if (!ergens)
+            o.Soort = TGatSoort::GeenLabel;
+        else if (bereik.Van == bereik.Tot && bereik.Van == var.Min)
+            o.Soort = TGatSoort::BijMin;
+        else if (bereik.Van == bereik.Tot && bereik.Tot == var.Max)
+            o.Soort = TGatSoort::BijMax;
+        else
+            o.Soort = TGatSoort::TussenLabels;
+        return o;
+    }
+    for (int k = 0; k < gaten.AantalRijen; ++k)
+        o.Labels[k] = SterksteLabel(model, gaten.RijVariabele[k], gat.Voorbeeld[k]);
+    return o;
+}
+
+TRegel RegelVoorGat(const TFuzzyModel& model, const TGaten& gaten, const TGat& gat) {
+    TRegel regel{};
+    const int n = std::min(gaten.AantalRijen, MaxTermen - 1);
+    for (int k = 0; k < n; ++k)
+        regel.Termen[k] = {gaten.RijVariabele[k],
+                           SterksteLabel(model, gaten.RijVariabele[k], gat.Voorbeeld[k]),
+                           static_cast<std::int8_t>(k + 1 < n ? KoppelEN : KoppelDAN)};
+    regel.Termen[n] = {OutputVariabele(model), -1, KoppelGeen};
+    regel.AantalTermen = n + 1;
+    return regel;
 }
 
 TAnalyse Analyseer(const TFuzzyModel& model) {

@@ -43,6 +43,37 @@ struct TGaten {
 // the engine fires no rule, as disjoint boxes in ascending order of row 0, then row 1, ...
 TGaten BerekenGaten(const TFuzzyModel& model);
 
+// Why nothing fires in a hole, as a person would mend it.
+enum class TGatSoort {
+    BijMin,        // at an input's Min, where every label's degree is 0 at that very point
+    BijMax,        // the same at its Max
+    TussenLabels,  // a stretch of one input where every label is 0 (Links, Rechts around it)
+    GeenLabel,     // the input has no label that is anywhere above 0
+    GeenRegel,     // every input has a label there, but no rule covers that combination
+};
+
+struct TGatOorzaak {
+    TGatSoort Soort = TGatSoort::GeenRegel;
+    int Rij = -1;  // the input whose labels are all 0 in the hole; -1 for GeenRegel
+    // TussenLabels: the label whose non-zero part ends nearest below the hole and the one that
+    // begins nearest above it, -1 where there is none.
+    int Links = -1;
+    int Rechts = -1;
+    // GeenRegel: per row the label SterksteLabel gives at the example point.
+    int Labels[MaxInputs] = {-1, -1, -1, -1, -1};
+};
+
+TGatOorzaak OorzaakVan(const TFuzzyModel& model, const TGaten& gaten, const TGat& gat);
+
+// The label of the variable with the highest degree at `waarde` (the first of equals); where all
+// are 0, the label whose non-zero part lies nearest. -1 when no label is anywhere above 0.
+int SterksteLabel(const TFuzzyModel& model, int variabele, std::int32_t waarde);
+
+// A rule that would fire in the hole: per input its SterksteLabel at the example point, joined
+// with EN, then DAN and the output variable with no label yet (Label -1): the conclusion is the
+// user's to choose.
+TRegel RegelVoorGat(const TFuzzyModel& model, const TGaten& gaten, const TGat& gat);
+
 // Why a rule can never fire, in the order the checks are made.
 enum class TNooitReden {
     GeenConclusie,       // no terms, or the last term names no label of an existing variable

@@ -1,12 +1,13 @@
 #include "analysis/AnalyseForm.h"
 
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -14,12 +15,16 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "analysis/Analyse.h"
+#include "analysis/AnalyseEditor.h"
 #include "analysis/Doorsnede.h"
 #include "analysis/Rapport.h"
 #include "analysis/Uitleg.h"
 #include "inference/Evaluatie.h"
+#include "model/Tekenset.h"
 #include "platform/Tekens.h"
 #include "platform/Vensterbouw.h"
 #include "platform/Warmtekaart.h"
@@ -28,6 +33,15 @@ namespace {
 
 // Values per axis: a picture of at most 201 x 201 cells.
 constexpr int MaxRasterwaarden = 201;
+
+// Room for the findings beside a picture whose cells are a few pixels each.
+constexpr QSize GewensteGrootte(1280, 800);
+
+std::string MetAchtervoegsel(const std::string& pad, const std::string& achter) {
+    const auto punt = pad.find_last_of("./");
+    if (punt != std::string::npos && pad[punt] == '.') return pad;
+    return pad + achter;
+}
 
 // The controls have no parent until a layout gives them one.
 template <typename T>
@@ -47,7 +61,9 @@ QString Naam(const TVariabele& v) { return NaarQString(v.Naam); }
 
 }  // namespace
 
-TAnalyseForm::TAnalyseForm(TFuzzyModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+TAnalyseForm::TAnalyseForm(TFuzzyModel& model, TDialogen& dialogen, TSchrijfFunctie schrijf,
+                           QWidget* parent)
+    : QDialog(parent), model_(model), dialogen_(dialogen), schrijf_(std::move(schrijf)) {
     setObjectName(QStringLiteral("AnalyseForm"));
     setWindowTitle(QStringLiteral("Analyse"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -55,7 +71,7 @@ TAnalyseForm::TAnalyseForm(TFuzzyModel& model, QWidget* parent) : QDialog(parent
     setSizeGripEnabled(true);
     setFont(Lettertype(Letter::Groot));
     setMinimumSize(900, 600);
-    resize(1280, 800);
+    resize(GewensteGrootte);
 
     // Left: what the core finds, and why at the chosen point.
     BevindingenLabel = Kop("BevindingenLabel", QStringLiteral("Bevindingen"));
@@ -63,6 +79,12 @@ TAnalyseForm::TAnalyseForm(TFuzzyModel& model, QWidget* parent) : QDialog(parent
     BevindingenListBox->setWordWrap(true);
     BevindingenListBox->setAccessibleName(QStringLiteral("Bevindingen"));
     BevindingenLabel->setBuddy(BevindingenListBox);
+    RegelVoorGatKnop =
+        MetTekst<QPushButton>("RegelVoorGatKnop", QStringLiteral("&Regel voor dit gat..."));
+    RegelVoorGatKnop->setAutoDefault(false);
+    RegelVoorGatKnop->setToolTip(
+        QStringLiteral("Opent de regeleditor met een regel voor het gekozen gat; kies de "
+                       "conclusie en voeg hem toe"));
     WaaromLabel = Kop("WaaromLabel", QStringLiteral("Waarom"));
     WaaromTextEdit = Maak<QPlainTextEdit>(nullptr, "WaaromTextEdit");
     WaaromTextEdit->setReadOnly(true);
@@ -74,6 +96,10 @@ TAnalyseForm::TAnalyseForm(TFuzzyModel& model, QWidget* parent) : QDialog(parent
     linksLayout->setContentsMargins(0, 0, 6, 0);
     linksLayout->addWidget(BevindingenLabel);
     linksLayout->addWidget(BevindingenListBox, 2);
+    auto* gatRij = new QHBoxLayout;
+    gatRij->addWidget(RegelVoorGatKnop);
+    gatRij->addStretch(1);
+    linksLayout->addLayout(gatRij);
     linksLayout->addWidget(WaaromLabel);
     linksLayout->addWidget(WaaromTextEdit, 3);
 
@@ -128,6 +154,11 @@ TAnalyseForm::TAnalyseForm(TFuzzyModel& model, QWidget* parent) : QDialog(parent
     AnalyseKaart->setFont(Lettertype(Letter::Groot));
     AanwijsLabel = Maak<QLabel>(nullptr, "AanwijsLabel");
     AanwijsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    AfbeeldingOpslaanKnop =
+        MetTekst<QPushButton>("AfbeeldingOpslaanKnop", QStringLiteral("Afbeelding &opslaan..."));
+    AfbeeldingOpslaanKnop->setAutoDefault(false);
+    AfbeeldingOpslaanKnop->setToolTip(
+        QStringLiteral("Slaat het plaatje met zijn legenda op als PNG-afbeelding"));
 
     auto* rechts = new QWidget;
     auto* rechtsLayout = new QVBoxLayout(rechts);
@@ -135,7 +166,10 @@ TAnalyseForm::TAnalyseForm(TFuzzyModel& model, QWidget* parent) : QDialog(parent
     rechtsLayout->addLayout(keuze);
     rechtsLayout->addLayout(punt);
     rechtsLayout->addWidget(AnalyseKaart, 1);
-    rechtsLayout->addWidget(AanwijsLabel);
+    auto* onder = new QHBoxLayout;
+    onder->addWidget(AanwijsLabel, 1);
+    onder->addWidget(AfbeeldingOpslaanKnop);
+    rechtsLayout->addLayout(onder);
 
     auto* splitser = Maak<QSplitter>(nullptr, "AnalyseSplitter");
     splitser->addWidget(links);
@@ -160,6 +194,9 @@ TAnalyseForm::TAnalyseForm(TFuzzyModel& model, QWidget* parent) : QDialog(parent
             &TAnalyseForm::BevindingenListBoxClick);
     connect(BevindingenListBox, &QListWidget::itemClicked, this,
             &TAnalyseForm::BevindingenListBoxClick);
+    connect(RegelVoorGatKnop, &QPushButton::clicked, this, &TAnalyseForm::RegelVoorGatKnopClick);
+    connect(AfbeeldingOpslaanKnop, &QPushButton::clicked, this,
+            &TAnalyseForm::AfbeeldingOpslaanKnopClick);
 }
 
 TAnalyseForm::~TAnalyseForm() = default;
@@ -167,280 +204,197 @@ TAnalyseForm::~TAnalyseForm() = default;
 void TAnalyseForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
+    if (!geopend_) {
+        // The first time: as large as wanted where the screen has room, never under a panel.
+        geopend_ = true;
+        PasOpScherm(this, GewensteGrootte);
+    }
     FormActivate();
 }
 
 void TAnalyseForm::FormActivate() {
-    Kopie_ = std::make_unique<TFuzzyModel>(model_);
-    TInferentieToestand binding{};
-    AantalInvoer_ = KoppelInputs(model_, binding);
-    for (int k = 0; k < AantalInvoer_; ++k) InvoerVariabele_[k] = binding.InputRijen[k].Variabele;
-    // The engine takes every code but centre of gravity's for mean of maxima.
-    Methode_ =
-        model_.DefuzzificatieMethode == MethodeZwaartepunt ? MethodeZwaartepunt : MethodeMaxima;
-    Kopie_->DefuzzificatieMethode = Methode_;
-    {
-        const QSignalBlocker a(COGRadioButton), b(MOMRadioButton);
-        COGRadioButton->setChecked(Methode_ == MethodeZwaartepunt);
-        MOMRadioButton->setChecked(Methode_ == MethodeMaxima);
-    }
-
+    AnalyseActiveren(editor_, model_);
+    Kopie_ = std::make_unique<TFuzzyModel>(MetMethode(model_, editor_));
     {
         const QSignalBlocker h(HorizontaalComboBox), v(VerticaalComboBox);
         HorizontaalComboBox->clear();
         VerticaalComboBox->clear();
         VerticaalComboBox->addItem(QStringLiteral("(geen)"));
-        for (int k = 0; k < AantalInvoer_; ++k) {
-            const QString naam = Naam(model_.VariabeleLijst[InvoerVariabele_[k]]);
+        for (int k = 0; k < editor_.AantalInvoer; ++k) {
+            const QString naam = Naam(model_.VariabeleLijst[editor_.InvoerVariabele[k]]);
             HorizontaalComboBox->addItem(naam);
             VerticaalComboBox->addItem(naam);
         }
     }
     for (int k = 0; k < MaxInputs; ++k) {
-        const bool gebonden = k < AantalInvoer_;
+        const bool gebonden = k < editor_.AantalInvoer;
         InvoerLabel[k]->setVisible(gebonden);
         InvoerSpinBox[k]->setVisible(gebonden);
         if (!gebonden) continue;
-        const TVariabele& v = model_.VariabeleLijst[InvoerVariabele_[k]];
+        const QString naam = Naam(model_.VariabeleLijst[editor_.InvoerVariabele[k]]);
         const QSignalBlocker stil(InvoerSpinBox[k]);
-        InvoerLabel[k]->setText(Naam(v) + QStringLiteral(" :"));
-        // A damaged file may hold a Min above its Max; the spin box then keeps to Min.
-        InvoerSpinBox[k]->setRange(v.Min, std::max(v.Min, v.Max));
-        InvoerSpinBox[k]->setValue(v.Min);
-        InvoerSpinBox[k]->setAccessibleName(Naam(v));
-        Punt_[k] = v.Min;
+        InvoerLabel[k]->setText(naam + QStringLiteral(" :"));
+        InvoerSpinBox[k]->setRange(editor_.Laagste[k], editor_.Hoogste[k]);
+        InvoerSpinBox[k]->setAccessibleName(naam);
     }
-    ZetAssen(AantalInvoer_ > 0 ? 0 : -1, AantalInvoer_ > 1 ? 1 : -1);
     AanwijsLabel->clear();
+    Analyseer();
+    TekenPlaatje();
+    Spiegel();
+}
+
+void TAnalyseForm::Analyseer() {
+    Analyse_ = std::make_unique<TAnalyse>(::Analyseer(model_));
     VulBevindingen();
-    TekenPlaatje();
-    ToonPunt();
 }
 
-void TAnalyseForm::ZetAssen(int x, int y) {
-    AsX_ = x;
-    AsY_ = y;
-    const QSignalBlocker h(HorizontaalComboBox), v(VerticaalComboBox);
-    HorizontaalComboBox->setCurrentIndex(x);
-    VerticaalComboBox->setCurrentIndex(y + 1);
-}
-
-void TAnalyseForm::HorizontaalComboBoxChange() {
-    const int x = HorizontaalComboBox->currentIndex();
-    if (x < 0 || x == AsX_) return;
-    // One input cannot be on both axes: the other axis takes the one given up.
-    ZetAssen(x, x == AsY_ ? AsX_ : AsY_);
-    TekenPlaatje();
-    ToonPunt();
-}
-
-void TAnalyseForm::VerticaalComboBoxChange() {
-    const int y = VerticaalComboBox->currentIndex() - 1;
-    if (y == AsY_) return;
-    int x = AsX_;
-    if (y == AsX_) {
-        // The horizontal axis takes the one given up, or without one the first other input.
-        x = AsY_;
-        for (int k = 0; x < 0 && k < AantalInvoer_; ++k)
-            if (k != y) x = k;
-        if (x < 0) {
-            // A single input stays horizontal: a curve has no vertical input.
-            ZetAssen(AsX_, AsY_);
-            return;
-        }
+void TAnalyseForm::Spiegel() {
+    {
+        const QSignalBlocker h(HorizontaalComboBox), v(VerticaalComboBox);
+        HorizontaalComboBox->setCurrentIndex(editor_.AsX);
+        VerticaalComboBox->setCurrentIndex(editor_.AsY + 1);
     }
-    ZetAssen(x, y);
-    TekenPlaatje();
-    ToonPunt();
-}
-
-void TAnalyseForm::InvoerSpinBoxChange(int rij) {
-    if (rij >= AantalInvoer_) return;
-    Punt_[rij] = InvoerSpinBox[rij]->value();
-    // An input on an axis moves the point, which needs a new grid only when it falls between
-    // the grid's values; any other input cuts another slice.
-    const auto& as = rij == AsX_ ? AnalyseKaart->XAs().Waarden : AnalyseKaart->YAs().Waarden;
-    if ((rij != AsX_ && rij != AsY_) || AnalyseKaart->IsLeeg() || !as.contains(Punt_[rij]))
-        TekenPlaatje();
-    ToonPunt();
-}
-
-void TAnalyseForm::ZetPunt(int rij, int waarde) {
-    const QSignalBlocker stil(InvoerSpinBox[rij]);
-    InvoerSpinBox[rij]->setValue(waarde);
-    Punt_[rij] = InvoerSpinBox[rij]->value();
-}
-
-void TAnalyseForm::MethodeRadioButtonClick() {
-    const int methode = COGRadioButton->isChecked() ? MethodeZwaartepunt : MethodeMaxima;
-    if (methode == Methode_) return;
-    Methode_ = methode;
-    Kopie_->DefuzzificatieMethode = methode;
-    TekenPlaatje();
-    ToonPunt();
-}
-
-QString TAnalyseForm::InvoerTekst(int x, int y) const {
-    QStringList delen;
-    for (int k = 0; k < AantalInvoer_; ++k) {
-        const int waarde = k == AsX_ ? x : k == AsY_ ? y : Punt_[k];
-        delen << Naam(model_.VariabeleLijst[InvoerVariabele_[k]]) + QLatin1Char('=') +
-                     QString::number(waarde);
+    for (int k = 0; k < editor_.AantalInvoer; ++k) {
+        const QSignalBlocker stil(InvoerSpinBox[k]);
+        InvoerSpinBox[k]->setValue(editor_.Punt[k]);
     }
-    return delen.join(QLatin1Char(' '));
-}
-
-void TAnalyseForm::AnalyseKaartAangewezen(int x, int y) {
-    const auto& as = AnalyseKaart->XAs().Waarden;
-    const int i = static_cast<int>(std::find(as.begin(), as.end(), x) - as.begin());
-    int j = 0;
-    if (!AnalyseKaart->IsCurve()) {
-        const auto& ys = AnalyseKaart->YAs().Waarden;
-        j = static_cast<int>(std::find(ys.begin(), ys.end(), y) - ys.begin());
+    {
+        const QSignalBlocker a(COGRadioButton), b(MOMRadioButton);
+        COGRadioButton->setChecked(editor_.Methode == MethodeZwaartepunt);
+        MOMRadioButton->setChecked(editor_.Methode == MethodeMaxima);
     }
-    const auto& waarden = AnalyseKaart->Waarden();
-    const long long k = static_cast<long long>(j) * as.size() + i;
-    QString uitkomst;
-    if (k >= 0 && k < waarden.size()) {
-        const int o = OutputVariabele(model_);
-        const QString uit = o >= 0 ? Naam(model_.VariabeleLijst[o]) : QString();
-        uitkomst = waarden[k] ? uit + QStringLiteral(" = ") + QString::number(*waarden[k])
-                              : TWarmtekaart::GeenRegelTekst();
-    }
-    AanwijsLabel->setText(InvoerTekst(x, y) + QStringLiteral(" : ") + uitkomst);
-}
-
-void TAnalyseForm::AnalyseKaartGeklikt(int x, int y) {
-    if (AsX_ >= 0) ZetPunt(AsX_, x);
-    if (AsY_ >= 0) ZetPunt(AsY_, y);
-    ToonPunt();
-}
-
-void TAnalyseForm::ToonPunt() {
-    if (AsX_ >= 0)
-        AnalyseKaart->ZetMarkering(QPoint(Punt_[AsX_], AsY_ >= 0 ? Punt_[AsY_] : 0));
+    RegelVoorGatKnop->setEnabled(editor_.GekozenGat >= 0 && OpenRegels);
+    AfbeeldingOpslaanKnop->setEnabled(!AnalyseKaart->IsLeeg());
+    if (editor_.AsX >= 0)
+        AnalyseKaart->ZetMarkering(
+            QPoint(editor_.Punt[editor_.AsX], editor_.AsY >= 0 ? editor_.Punt[editor_.AsY] : 0));
     else
         AnalyseKaart->ZetMarkering(std::nullopt);
     ToonWaarom();
 }
 
+void TAnalyseForm::HorizontaalComboBoxChange() {
+    if (KiesHorizontaal(editor_, HorizontaalComboBox->currentIndex())) TekenPlaatje();
+    Spiegel();
+}
+
+void TAnalyseForm::VerticaalComboBoxChange() {
+    if (KiesVerticaal(editor_, VerticaalComboBox->currentIndex() - 1)) TekenPlaatje();
+    Spiegel();
+}
+
+void TAnalyseForm::InvoerSpinBoxChange(int rij) {
+    if (rij >= editor_.AantalInvoer) return;
+    ZetPunt(editor_, rij, InvoerSpinBox[rij]->value());
+    if (NieuwPlaatjeNodig(editor_, *Plaatje_, rij)) TekenPlaatje();
+    Spiegel();
+}
+
+void TAnalyseForm::MethodeRadioButtonClick() {
+    const int methode = COGRadioButton->isChecked() ? MethodeZwaartepunt : MethodeMaxima;
+    if (KiesMethode(editor_, methode)) {
+        Kopie_ = std::make_unique<TFuzzyModel>(MetMethode(model_, editor_));
+        TekenPlaatje();
+    }
+    Spiegel();
+}
+
+void TAnalyseForm::AnalyseKaartAangewezen(int x, int y) {
+    const auto uitkomst = UitkomstBij(*Plaatje_, x, y);
+    const int o = OutputVariabele(model_);
+    const QString uit = o >= 0 ? Naam(model_.VariabeleLijst[o]) : QString();
+    AanwijsLabel->setText(NaarQString(PuntTekst(model_, editor_, x, y)) + QStringLiteral(" : ") +
+                          (uitkomst ? uit + QStringLiteral(" = ") + QString::number(*uitkomst)
+                                    : TWarmtekaart::GeenRegelTekst()));
+}
+
+void TAnalyseForm::AnalyseKaartGeklikt(int x, int y) {
+    KiesCel(editor_, x, y);
+    Spiegel();
+}
+
 void TAnalyseForm::BevindingenListBoxClick() {
     QListWidgetItem* regel = BevindingenListBox->currentItem();
     if (!regel || !Analyse_) return;
-    const int g = regel->data(Qt::UserRole).toInt();
+    if (KiesGat(editor_, model_, Analyse_->Gaten, regel->data(Qt::UserRole).toInt()))
+        TekenPlaatje();
+    Spiegel();
+}
+
+void TAnalyseForm::RegelVoorGatKnopClick() {
+    if (!OpenRegels || !Analyse_ || editor_.GekozenGat < 0) return;
     const TGaten& gaten = Analyse_->Gaten;
-    if (g < 0 || g >= static_cast<int>(gaten.Gaten.size()) || gaten.AantalRijen != AantalInvoer_)
+    OpenRegels(
+        RegelVoorGat(model_, gaten, gaten.Gaten[static_cast<std::size_t>(editor_.GekozenGat)]));
+    // The rule editor changes rules only: the inputs stay bound as they were, and so do the
+    // axes, the method and the point. The holes are new.
+    TAnalyseEditor nieuw;
+    AnalyseActiveren(nieuw, model_);
+    if (nieuw.AantalInvoer != editor_.AantalInvoer ||
+        !std::equal(nieuw.InvoerVariabele, nieuw.InvoerVariabele + MaxInputs,
+                    editor_.InvoerVariabele)) {
+        FormActivate();
         return;
-    const TGat& gat = gaten.Gaten[g];
-    for (int k = 0; k < AantalInvoer_; ++k) ZetPunt(k, gat.Voorbeeld[k]);
-    // The slice through the example point shows the hole on any axes; it shows its shape when
-    // the hole covers neither axis whole. Otherwise the inputs it covers least become the axes.
-    int rijen[MaxInputs];
-    double deel[MaxInputs];
-    for (int k = 0; k < AantalInvoer_; ++k) {
-        const TVariabele& v = model_.VariabeleLijst[InvoerVariabele_[k]];
-        rijen[k] = k;
-        deel[k] = (double(gat.Bereik[k].Tot) - gat.Bereik[k].Van + 1) /
-                  std::max(1.0, double(v.Max) - v.Min + 1);
     }
-    auto geheel = [&](int k) { return k >= 0 && deel[k] >= 1.0; };
-    int x = AsX_, y = AsY_;
-    if (geheel(AsX_) || geheel(AsY_)) {
-        std::stable_sort(rijen, rijen + AantalInvoer_,
-                         [&](int a, int b) { return deel[a] < deel[b]; });
-        x = AantalInvoer_ > 0 ? rijen[0] : -1;
-        y = AsY_ >= 0 && AantalInvoer_ > 1 ? rijen[1] : -1;
-        if (x == AsY_ && y == AsX_) std::swap(x, y);  // the same pair keeps its orientation
-    }
-    ZetAssen(x, y);
+    editor_.GekozenGat = -1;
+    Kopie_ = std::make_unique<TFuzzyModel>(MetMethode(model_, editor_));
+    Analyseer();
     TekenPlaatje();
-    ToonPunt();
+    Spiegel();
+}
+
+void TAnalyseForm::AfbeeldingOpslaanKnopClick() {
+    const auto keuze =
+        dialogen_.KiesBestandOmTeExporteren("analyse.png", {"PNG-afbeelding (*.png)"}, 0);
+    if (!keuze) return;
+    const std::string pad = MetAchtervoegsel(keuze->pad, ".png");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    AnalyseKaart->grab().toImage().save(&buffer, "PNG");
+    const TSchrijfUitslag uitslag = SchrijfVeilig(
+        pad, std::string_view(png.constData(), static_cast<std::size_t>(png.size())), schrijf_);
+    if (uitslag.fout != SchrijfFout::Geen)
+        dialogen_.Meld("De afbeelding is niet opgeslagen.\r\n" +
+                       Utf8NaarCp1252(uitslag.reden, '?'));
+    else
+        dialogen_.Meld("Afbeelding opgeslagen in " + pad);
 }
 
 void TAnalyseForm::VulBevindingen() {
     BevindingenListBox->clear();
-    Analyse_ = std::make_unique<TAnalyse>(Analyseer(model_));
-    const TAnalyse& a = *Analyse_;
-    const std::vector<std::string> regels = AnalyseRapport(model_, a);
-    const TBevindingen& b = a.Bevindingen;
-
-    auto kop = [this](const QString& tekst) {
-        auto* item = new QListWidgetItem(tekst, BevindingenListBox);
-        QFont vet = BevindingenListBox->font();
-        vet.setBold(true);
-        item->setFont(vet);
-        item->setFlags(Qt::ItemIsEnabled);
-        item->setData(Qt::UserRole, -1);
-    };
-    std::size_t volgende = 0;
-    auto lijnen = [&](std::size_t aantal, bool gaten = false) {
-        for (std::size_t i = 0; i < aantal && volgende < regels.size(); ++i, ++volgende) {
-            auto* item = new QListWidgetItem(NaarQString(regels[volgende]), BevindingenListBox);
-            item->setData(Qt::UserRole, gaten ? static_cast<int>(i) : -1);
-            if (gaten) item->setToolTip(QStringLiteral("Kies om dit gat in het plaatje te zien"));
+    const auto vast = [this](const std::string& tekst, bool vet) {
+        auto* item = new QListWidgetItem(NaarQString(tekst), BevindingenListBox);
+        if (vet) {
+            QFont f = BevindingenListBox->font();
+            f.setBold(true);
+            item->setFont(f);
         }
-    };
-    // The report's lines come in a fixed order: the input space, a line per hole and their
-    // total (or the one line that says there is none), then the findings group by group.
-    const std::size_t gaten = a.Gaten.Gaten.size();
-    const std::size_t verwacht = 1 + (gaten ? gaten + 1 : 1) + b.NooitVurendeRegels.size() +
-                                 b.LabelsNooitBovenNul.size() + b.OngebruikteLabels.size() +
-                                 b.OngebruikteInputs.size() + b.DubbeleRegels.size() +
-                                 b.TegenstrijdigeRegels.size() + (b.Leeg() ? 1 : 0);
-    if (regels.size() != verwacht) {
-        lijnen(regels.size());
-        return;
-    }
-    kop(gaten ? QStringLiteral("Waar geen regel vuurt") : QStringLiteral("Invoer"));
-    if (model_.AantalRegels <= 0) {
-        // The window's own note, not a finding of the core: it cannot be chosen.
-        auto* item = new QListWidgetItem(
-            QStringLiteral("Het model heeft nog geen regels: bij geen enkele invoer vuurt een "
-                           "regel"),
-            BevindingenListBox);
         item->setFlags(Qt::ItemIsEnabled);
         item->setData(Qt::UserRole, -1);
-    }
-    lijnen(1);
-    if (gaten) {
-        lijnen(gaten, true);
-        lijnen(1);
-    } else {
-        lijnen(1);
-    }
-    if (b.Leeg()) {
-        kop(QStringLiteral("De regels"));
-        lijnen(1);
-        return;
-    }
-    if (!b.NooitVurendeRegels.empty()) {
-        kop(QStringLiteral("Regels die nooit vuren"));
-        lijnen(b.NooitVurendeRegels.size());
-    }
-    if (!b.LabelsNooitBovenNul.empty()) {
-        kop(QStringLiteral("Labels die nergens boven 0 komen"));
-        lijnen(b.LabelsNooitBovenNul.size());
-    }
-    if (!b.OngebruikteLabels.empty() || !b.OngebruikteInputs.empty()) {
-        kop(QStringLiteral("Ongebruikt"));
-        lijnen(b.OngebruikteLabels.size() + b.OngebruikteInputs.size());
-    }
-    if (!b.DubbeleRegels.empty() || !b.TegenstrijdigeRegels.empty()) {
-        kop(QStringLiteral("Dubbele en tegenstrijdige regels"));
-        lijnen(b.DubbeleRegels.size() + b.TegenstrijdigeRegels.size());
+    };
+    for (const TRapportDeel& deel : AnalyseDelen(model_, *Analyse_)) {
+        vast(deel.Kop, true);
+        if (!deel.Toelichting.empty()) vast(deel.Toelichting, false);
+        for (const TRapportRegel& r : deel.Regels) {
+            auto* item = new QListWidgetItem(NaarQString(r.Tekst), BevindingenListBox);
+            item->setData(Qt::UserRole, r.Gat);
+            if (r.Gat >= 0)
+                item->setToolTip(QStringLiteral("Kies om dit gat in het plaatje te zien"));
+        }
     }
 }
 
 void TAnalyseForm::TekenPlaatje() {
-    QElapsedTimer klok;
-    klok.start();
-    if (AsX_ < 0) {
+    Plaatje_ = std::make_unique<TOppervlak>();
+    if (editor_.AsX < 0) {
         AnalyseKaart->ZetLeeg(
             QStringLiteral("Het model heeft geen inputvariabelen om uit te zetten."));
         return;
     }
-    const TVariabele& vx = Kopie_->VariabeleLijst[InvoerVariabele_[AsX_]];
-    const TVariabele* vy = AsY_ >= 0 ? &Kopie_->VariabeleLijst[InvoerVariabele_[AsY_]] : nullptr;
+    const TVariabele& vx = Kopie_->VariabeleLijst[editor_.InvoerVariabele[editor_.AsX]];
+    const TVariabele* vy =
+        editor_.AsY >= 0 ? &Kopie_->VariabeleLijst[editor_.InvoerVariabele[editor_.AsY]] : nullptr;
     for (const TVariabele* v : {&vx, vy})
         if (v && v->Min > v->Max) {
             AnalyseKaart->ZetLeeg(QStringLiteral("Het bereik van %1 is leeg (%2..%3).")
@@ -450,7 +404,8 @@ void TAnalyseForm::TekenPlaatje() {
             return;
         }
     // The point is always a cell of its own, so that the marked cell is the explained point.
-    const TOppervlak o = BerekenDoorsnede(*Kopie_, AsX_, AsY_, Punt_, MaxRasterwaarden);
+    *Plaatje_ = BerekenDoorsnede(*Kopie_, editor_.AsX, editor_.AsY, editor_.Punt, MaxRasterwaarden);
+    const TOppervlak& o = *Plaatje_;
     QVector<TWarmtekaart::TWaarde> waarden(static_cast<qsizetype>(o.Uitkomst.size()));
     for (std::size_t k = 0; k < o.Uitkomst.size(); ++k)
         if (o.Gevuurd[k]) waarden[static_cast<qsizetype>(k)] = o.Uitkomst[k];
@@ -462,11 +417,10 @@ void TAnalyseForm::TekenPlaatje() {
                                Naam(uit), uit.Min, uit.Max, std::move(waarden));
     else
         AnalyseKaart->ZetCurve(x, Naam(uit), uit.Min, uit.Max, std::move(waarden));
-    Rekentijd_ = klok.nsecsElapsed() / 1e6;
 }
 
 void TAnalyseForm::ToonWaarom() {
-    const TUitleg uitleg = LegUit(*Kopie_, Punt_);
+    const TUitleg uitleg = LegUit(*Kopie_, editor_.Punt);
     QStringList regels;
     for (const std::string& r : UitlegRapport(*Kopie_, uitleg)) regels << NaarQString(r);
     WaaromTextEdit->setPlainText(regels.join(QLatin1Char('\n')));

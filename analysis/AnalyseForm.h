@@ -1,14 +1,18 @@
 // The window "Analyse": the controller's whole behaviour at a glance. The findings about the model
 // as it is now, a picture of the outcome over one or two inputs with the holes where no rule
-// fires, and why the engine gives what it gives at one point. It changes nothing in the model:
-// the method chosen here is the window's own, starting at the model's each time it opens.
+// fires, and why the engine gives what it gives at one point. It changes nothing in the model
+// itself: the method chosen here is the window's own, starting at the model's each time it
+// opens; a rule for a hole is added in the rule editor, which the main window opens for it.
 #pragma once
 
 #include <QDialog>
-#include <cstdint>
+#include <functional>
 #include <memory>
 
+#include "analysis/AnalyseEditor.h"
+#include "bestand/Schrijven.h"
 #include "model/Model.h"
+#include "platform/Dialogen.h"
 
 struct TAnalyse;
 
@@ -16,6 +20,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 class QShowEvent;
 class QSpinBox;
@@ -24,8 +29,14 @@ class TWarmtekaart;
 class TAnalyseForm : public QDialog {
     Q_OBJECT
   public:
-    TAnalyseForm(TFuzzyModel& model, QWidget* parent);
+    TAnalyseForm(TFuzzyModel& model, TDialogen& dialogen, TSchrijfFunctie schrijf, QWidget* parent);
     ~TAnalyseForm() override;
+
+    // Opens the rule editor with its rows filled with `voorstel` and returns when it has closed.
+    // Set by the main window, which owns the editors; without it the button stays disabled.
+    std::function<void(const TRegel& voorstel)> OpenRegels;
+
+    const TAnalyseEditor& Editor() const { return editor_; }
 
     // Handlers.
     void FormActivate();
@@ -36,44 +47,34 @@ class TAnalyseForm : public QDialog {
     void AnalyseKaartAangewezen(int x, int y);
     void AnalyseKaartGeklikt(int x, int y);
     void BevindingenListBoxClick();
-
-    // The inputs the picture and the explanation use, in bound order, and the point.
-    int AantalInvoer() const { return AantalInvoer_; }
-    std::int32_t Punt(int rij) const { return Punt_[rij]; }
-    int Methode() const { return Methode_; }
-    int AsX() const { return AsX_; }
-    int AsY() const { return AsY_; }
-    // How long the last picture took to compute, in milliseconds.
-    double Rekentijd() const { return Rekentijd_; }
+    void RegelVoorGatKnopClick();
+    void AfbeeldingOpslaanKnopClick();
 
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
+    void Analyseer();
     void VulBevindingen();
     void TekenPlaatje();
-    void ToonPunt();
+    void Spiegel();
     void ToonWaarom();
-    void ZetAssen(int x, int y);
-    void ZetPunt(int rij, int waarde);
-    QString InvoerTekst(int x, int y) const;
 
     TFuzzyModel& model_;
+    TDialogen& dialogen_;
+    TSchrijfFunctie schrijf_;
+    TAnalyseEditor editor_;
     // The model as the window opened, with the window's method: nothing changes it while the
-    // window is open, which is modal.
+    // window is open, which is modal, except a rule added for a hole, after which it is taken
+    // again.
     std::unique_ptr<TFuzzyModel> Kopie_;
     std::unique_ptr<TAnalyse> Analyse_;
-    // The bound inputs: row k is variable InvoerVariabele_[k].
-    int AantalInvoer_ = 0;
-    int InvoerVariabele_[MaxInputs]{};
-    std::int32_t Punt_[MaxInputs]{};
-    int AsX_ = -1;  // rows on the axes; AsY_ -1 for a curve
-    int AsY_ = -1;
-    int Methode_ = 0;  // the model's codes: 0 mean of maxima, 1 centre of gravity
-    double Rekentijd_ = 0;
+    std::unique_ptr<TOppervlak> Plaatje_;
+    bool geopend_ = false;  // sized to the screen once
 
     QLabel* BevindingenLabel;
     QListWidget* BevindingenListBox;
+    QPushButton* RegelVoorGatKnop;
     QLabel* WaaromLabel;
     QPlainTextEdit* WaaromTextEdit;
     QLabel* HorizontaalLabel;
@@ -87,4 +88,5 @@ class TAnalyseForm : public QDialog {
     QRadioButton* MOMRadioButton;
     TWarmtekaart* AnalyseKaart;
     QLabel* AanwijsLabel;
+    QPushButton* AfbeeldingOpslaanKnop;
 };

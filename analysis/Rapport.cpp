@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "model/Decimaal.h"
+
 namespace {
 
 std::string Naam(const TNaam& naam) { return std::string(NaamTekst(naam)); }
@@ -29,25 +31,8 @@ std::string Term(const TFuzzyModel& model, const TRegelTerm& t) {
     return Term(model, t.Variabele, t.Label);
 }
 
-// At most four decimals, with a decimal comma: a person reads 88,22 where the double holds
-// 88.22000000000001 (the JSON keeps every bit).
-std::string Getal(double d) {
-    char tekst[64];
-    auto [einde, fout] = std::to_chars(tekst, tekst + sizeof tekst, d, std::chars_format::fixed, 4);
-    if (fout != std::errc{}) {  // beyond fixed notation's room: the shortest form
-        const auto r = std::to_chars(tekst, tekst + sizeof tekst, d);
-        einde = r.ec == std::errc{} ? r.ptr : tekst;
-    }
-    std::string s(tekst, einde);
-    if (s.find('.') != std::string::npos) {
-        while (s.back() == '0') s.pop_back();
-        if (s.back() == '.') s.pop_back();
-    }
-    if (s == "-0") s = "0";
-    for (char& c : s)
-        if (c == '.') c = ',';
-    return s;
-}
+// Four decimals at most: the JSON keeps every bit.
+std::string Getal(double d) { return DecimaalKort(d, 4); }
 
 // The quotient whose truncation is the outcome: rounded as above unless that would show another
 // whole part than the one truncated (35,99999 must not read as 36).
@@ -61,12 +46,7 @@ std::string Quotient(double q) {
         const long long afgekapt = static_cast<long long>(q);
         if (getoond == (afgekapt < 0 ? -afgekapt : afgekapt)) return kort;
     }
-    char tekst[64];
-    const auto [einde, fout] = std::to_chars(tekst, tekst + sizeof tekst, q);
-    std::string s(tekst, fout == std::errc{} ? einde : tekst);
-    for (char& c : s)
-        if (c == '.') c = ',';
-    return s;
+    return DecimaalExact(q);
 }
 
 std::string Combinaties(const TGetal& n) {
@@ -83,13 +63,7 @@ std::string Procent(const TGetal& deel, const TGetal& geheel) {
     if (deel == geheel) return " (100 %)";
     const double p = deel.Benadering() / geheel.Benadering() * 100.0;
     if (p < 0.01) return " (minder dan 0,01 %)";
-    char tekst[32];
-    const auto [einde, fout] =
-        std::to_chars(tekst, tekst + sizeof tekst, p, std::chars_format::fixed, 2);
-    std::string s(tekst, fout == std::errc{} ? einde : tekst);
-    for (char& c : s)
-        if (c == '.') c = ',';
-    return " (" + s + " %)";
+    return " (" + Decimaal(p, 2) + " %)";
 }
 
 const TRegelTerm& RegelTerm(const TFuzzyModel& model, int r, int i) {
@@ -158,9 +132,58 @@ std::string RedenTekst(const TFuzzyModel& model, const TNooitVurendeRegel& n) {
     return "de voorwaarden zijn nergens tegelijk boven 0";
 }
 
-std::vector<std::string> AnalyseRapport(const TFuzzyModel& model, const TAnalyse& analyse) {
-    std::vector<std::string> regels;
+std::string OorzaakTekst(const TFuzzyModel& model, const TGaten& gaten, const TGat& gat) {
+    const TGatOorzaak o = OorzaakVan(model, gaten, gat);
+    if (o.Soort == TGatSoort::GeenRegel) {
+        if (model.AantalRegels <= 0) return "het model heeft nog geen regels; voeg regels toe";
+        std::string voorwaarden;
+        for (int k = 0; k < gaten.AantalRijen; ++k) {
+            if (k > 0) voorwaarden += " EN ";
+            voorwaarden += Term(model, gaten.RijVariabele[k], o.Labels[k]);
+        }
+        return "geen regel dekt " + voorwaarden +
+               (gaten.AantalRijen > 1
+                    ? "; voeg een regel toe met deze voorwaarden (of met een deel ervan)"
+                    : "; voeg een regel toe met deze voorwaarde");
+    }
+    const int v = gaten.RijVariabele[o.Rij];
+    const TVariabele& var = model.VariabeleLijst[v];
+    const std::string naam = Naam(var.Naam);
+    switch (o.Soort) {
+        case TGatSoort::BijMin:
+            return "bij " + naam + " = " + std::to_string(var.Min) +
+                   " (MIN) is de graad van elk label 0: een label dat bij MIN begint, heeft daar "
+                   "graad 0; maak MIN kleiner dan A, of laat het label eerder beginnen";
+        case TGatSoort::BijMax:
+            return "bij " + naam + " = " + std::to_string(var.Max) +
+                   " (MAX) is de graad van elk label 0: een label dat bij MAX eindigt, heeft daar "
+                   "graad 0; maak MAX groter dan D, of laat het label later eindigen";
+        case TGatSoort::GeenLabel:
+            return naam + " heeft geen label dat ergens boven 0 komt; geef " + naam +
+                   " een label over zijn bereik";
+        case TGatSoort::TussenLabels:
+        case TGatSoort::GeenRegel:
+            break;
+    }
+    std::string tekst =
+        "bij " + naam + " " + Bereik(gat.Bereik[o.Rij]) + " is de graad van elk label 0";
+    if (o.Links >= 0 && o.Rechts >= 0)
+        return tekst + ": tussen " + LabelNaam(model, v, o.Links) + " en " +
+               LabelNaam(model, v, o.Rechts) + " zit een gat; laat " +
+               LabelNaam(model, v, o.Links) + " later eindigen of " +
+               LabelNaam(model, v, o.Rechts) + " eerder beginnen";
+    if (o.Rechts >= 0)
+        return tekst + "; laat " + LabelNaam(model, v, o.Rechts) + " eerder beginnen";
+    return tekst + "; laat " + LabelNaam(model, v, o.Links) + " later eindigen";
+}
+
+std::vector<TRapportDeel> AnalyseDelen(const TFuzzyModel& model, const TAnalyse& analyse) {
+    std::vector<TRapportDeel> delen;
     const TGaten& g = analyse.Gaten;
+    TRapportDeel invoer{g.Gaten.empty() ? "Invoer" : "Waar geen regel vuurt", "", {}};
+    if (model.AantalRegels <= 0)
+        invoer.Toelichting =
+            "Het model heeft nog geen regels: bij geen enkele invoer vuurt een regel";
     std::string ruimte = "Invoerruimte:";
     for (int k = 0; k < g.AantalRijen; ++k) {
         const TVariabele& v = model.VariabeleLijst[g.RijVariabele[k]];
@@ -168,44 +191,76 @@ std::vector<std::string> AnalyseRapport(const TFuzzyModel& model, const TAnalyse
                   std::to_string(v.Max);
     }
     if (g.AantalRijen == 0) ruimte += " geen inputvariabelen";
-    regels.push_back(ruimte + " (" + Combinaties(g.Punten) + ")");
+    invoer.Regels.push_back({ruimte + " (" + Combinaties(g.Punten) + ")"});
     if (g.Gaten.empty()) {
-        regels.push_back(g.Punten.IsNul() ? "Er is geen enkele combinatie van inputwaarden"
-                                          : "Bij elke combinatie van inputwaarden vuurt een regel");
+        invoer.Regels.push_back({g.Punten.IsNul()
+                                     ? "Er is geen enkele combinatie van inputwaarden"
+                                     : "Bij elke combinatie van inputwaarden vuurt een regel"});
     } else {
-        for (const TGat& gat : g.Gaten)
-            regels.push_back("Geen regel vuurt bij " + GatTekst(model, g, gat));
-        regels.push_back("Samen: bij " + g.PuntenZonderRegel.Tekst() + " van de " +
-                         Combinaties(g.Punten) + " vuurt geen regel" +
-                         Procent(g.PuntenZonderRegel, g.Punten));
+        for (std::size_t i = 0; i < g.Gaten.size(); ++i) {
+            const int gat = static_cast<int>(i);
+            invoer.Regels.push_back(
+                {"Geen regel vuurt bij " + GatTekst(model, g, g.Gaten[i]), gat});
+            invoer.Regels.push_back({"  Oorzaak: " + OorzaakTekst(model, g, g.Gaten[i]), gat});
+        }
+        invoer.Regels.push_back({"Samen: bij " + g.PuntenZonderRegel.Tekst() + " van de " +
+                                 Combinaties(g.Punten) + " vuurt geen regel" +
+                                 Procent(g.PuntenZonderRegel, g.Punten)});
     }
+    delen.push_back(std::move(invoer));
 
     const TBevindingen& f = analyse.Bevindingen;
-    for (const TNooitVurendeRegel& n : f.NooitVurendeRegels)
-        regels.push_back("Regel " + std::to_string(n.Regel + 1) +
-                         " vuurt nooit: " + RedenTekst(model, n));
-    for (const TLabelVerwijzing& l : f.LabelsNooitBovenNul) {
-        const TVariabele& v = model.VariabeleLijst[l.Variabele];
-        regels.push_back("Label " + LabelNaam(model, l.Variabele, l.Label) + " van " +
-                         Naam(v.Naam) + " is in het bereik " + std::to_string(v.Min) + ".." +
-                         std::to_string(v.Max) + " nergens boven 0");
+    if (f.Leeg()) {
+        delen.push_back({"De regels", "", {{"Geen opmerkingen over de regels"}}});
+        return delen;
     }
-    for (const TLabelVerwijzing& l : f.OngebruikteLabels)
-        regels.push_back("Label " + LabelNaam(model, l.Variabele, l.Label) + " van " +
-                         VariabeleNaam(model, l.Variabele) + " komt in geen regel voor");
-    for (const int v : f.OngebruikteInputs)
-        regels.push_back("Inputvariabele " + VariabeleNaam(model, v) +
-                         " komt in geen voorwaarde voor");
-    for (const TRegelPaar& p : f.DubbeleRegels)
-        regels.push_back("Regel " + std::to_string(p.Eerste + 1) + " en regel " +
-                         std::to_string(p.Tweede + 1) +
-                         " zijn gelijk: dezelfde voorwaarden en dezelfde conclusie (bij "
-                         "zwaartepunt telt die conclusie dubbel)");
-    for (const TRegelPaar& p : f.TegenstrijdigeRegels)
-        regels.push_back("Regel " + std::to_string(p.Eerste + 1) + " en regel " +
-                         std::to_string(p.Tweede + 1) +
-                         " spreken elkaar tegen: dezelfde voorwaarden, een andere conclusie");
-    if (f.Leeg()) regels.push_back("Geen opmerkingen over de regels");
+    const auto deel = [&](const char* kop) -> std::vector<TRapportRegel>& {
+        delen.push_back({kop, "", {}});
+        return delen.back().Regels;
+    };
+    if (!f.NooitVurendeRegels.empty()) {
+        auto& regels = deel("Regels die nooit vuren");
+        for (const TNooitVurendeRegel& n : f.NooitVurendeRegels)
+            regels.push_back(
+                {"Regel " + std::to_string(n.Regel + 1) + " vuurt nooit: " + RedenTekst(model, n)});
+    }
+    if (!f.LabelsNooitBovenNul.empty()) {
+        auto& regels = deel("Labels die nergens boven 0 komen");
+        for (const TLabelVerwijzing& l : f.LabelsNooitBovenNul) {
+            const TVariabele& v = model.VariabeleLijst[l.Variabele];
+            regels.push_back({"Label " + LabelNaam(model, l.Variabele, l.Label) + " van " +
+                              Naam(v.Naam) + " is in het bereik " + std::to_string(v.Min) + ".." +
+                              std::to_string(v.Max) + " nergens boven 0"});
+        }
+    }
+    if (!f.OngebruikteLabels.empty() || !f.OngebruikteInputs.empty()) {
+        auto& regels = deel("Ongebruikt");
+        for (const TLabelVerwijzing& l : f.OngebruikteLabels)
+            regels.push_back({"Label " + LabelNaam(model, l.Variabele, l.Label) + " van " +
+                              VariabeleNaam(model, l.Variabele) + " komt in geen regel voor"});
+        for (const int v : f.OngebruikteInputs)
+            regels.push_back(
+                {"Inputvariabele " + VariabeleNaam(model, v) + " komt in geen voorwaarde voor"});
+    }
+    if (!f.DubbeleRegels.empty() || !f.TegenstrijdigeRegels.empty()) {
+        auto& regels = deel("Dubbele en tegenstrijdige regels");
+        for (const TRegelPaar& p : f.DubbeleRegels)
+            regels.push_back({"Regel " + std::to_string(p.Eerste + 1) + " en regel " +
+                              std::to_string(p.Tweede + 1) +
+                              " zijn gelijk: dezelfde voorwaarden en dezelfde conclusie (bij "
+                              "zwaartepunt telt die conclusie dubbel)"});
+        for (const TRegelPaar& p : f.TegenstrijdigeRegels)
+            regels.push_back({"Regel " + std::to_string(p.Eerste + 1) + " en regel " +
+                              std::to_string(p.Tweede + 1) +
+                              " spreken elkaar tegen: dezelfde voorwaarden, een andere conclusie"});
+    }
+    return delen;
+}
+
+std::vector<std::string> AnalyseRapport(const TFuzzyModel& model, const TAnalyse& analyse) {
+    std::vector<std::string> regels;
+    for (const TRapportDeel& deel : AnalyseDelen(model, analyse))
+        for (const TRapportRegel& r : deel.Regels) regels.push_back(r.Tekst);
     return regels;
 }
 

@@ -76,7 +76,8 @@ void TBasisForm::MaakVensters() {
     LidmaatschapForm_ = std::make_unique<TLidmaatschapForm>(model_, bestanden_, dialogen_, this);
     RegelsForm_ = std::make_unique<TRegelsForm>(model_, bestanden_, dialogen_, this);
     InferentieForm_ = std::make_unique<TInferentieForm>(model_, this);
-    AnalyseForm_ = std::make_unique<TAnalyseForm>(model_, this);
+    AnalyseForm_ = std::make_unique<TAnalyseForm>(model_, dialogen_, bestanden_.Schrijf, this);
+    AnalyseForm_->OpenRegels = [this](const TRegel& voorstel) { RegelsVoorstelOpenen(voorstel); };
 }
 
 void TBasisForm::bestandNieuwClick() { bestanden_.bestandNieuwClick(); }
@@ -102,6 +103,16 @@ void TBasisForm::RegelsMenukeuzeClick() {
         return;
     }
     if (RegelsForm_) RegelsForm_->exec();
+}
+
+void TBasisForm::RegelsVoorstelOpenen(const TRegel& voorstel) {
+    if (auto melding = RegelsPoort(model_)) {
+        dialogen_.Meld(*melding);
+        return;
+    }
+    if (!RegelsForm_) return;
+    RegelsForm_->StelVoor(voorstel);
+    RegelsForm_->exec();
 }
 
 void TBasisForm::InferentieMenukeuzeClick() {

@@ -48,6 +48,8 @@ class TBasisForm : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The rule editor, opened from the analysis window with a rule for a hole in its rows.
+    void RegelsVoorstelOpenen(const TRegel& voorstel);
     QAction* MaakActie(QMenu* menu, const char* naam, const QString& tekst,
                        void (TBasisForm::*handler)());
 

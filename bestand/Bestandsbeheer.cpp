@@ -24,38 +24,8 @@ std::string BackupNaam(const std::string& gekozen) {
     return std::filesystem::path(gekozen).stem().string() + ".BAK";
 }
 
-// File names are bytes in the system's encoding (UTF-8); messages are Windows-1252. A character
-// that has no place there shows as '?', as does a byte that is not UTF-8.
-std::string AlsTekst(const std::string& utf8) {
-    std::string uit;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const unsigned char b = static_cast<unsigned char>(utf8[i]);
-        const int lengte = b < 0x80         ? 1
-                           : (b >> 5) == 6  ? 2
-                           : (b >> 4) == 14 ? 3
-                           : (b >> 3) == 30 ? 4
-                                            : 0;
-        char32_t teken = lengte == 1   ? b
-                         : lengte == 2 ? (b & 0x1F)
-                         : lengte == 3 ? (b & 0x0F)
-                                       : (b & 0x07);
-        bool goed = lengte > 0 && i + static_cast<std::size_t>(lengte) <= utf8.size();
-        for (int k = 1; goed && k < lengte; ++k) {
-            const unsigned char v =
-                static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-            goed = (v & 0xC0) == 0x80;
-            teken = (teken << 6) | (v & 0x3F);
-        }
-        // Overlong forms and surrogates are not characters.
-        static const char32_t kleinste[] = {0, 0, 0x80, 0x800, 0x10000};
-        goed = goed && teken >= kleinste[lengte] && teken <= 0x10FFFF &&
-               !(teken >= 0xD800 && teken <= 0xDFFF);
-        const std::optional<char> c = goed ? UnicodeNaarCp1252(teken) : std::nullopt;
-        uit += c ? *c : '?';
-        i += goed ? static_cast<std::size_t>(lengte) : 1;
-    }
-    return uit;
-}
+// File names are bytes in the system's encoding (UTF-8); messages are Windows-1252.
+std::string AlsTekst(const std::string& utf8) { return Utf8NaarCp1252(utf8, '?'); }
 
 // The message as it always read, and on a second line why.
 std::string MetReden(const std::string& melding, const std::string& reden) {

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "model/Tekenset.h"
+
 namespace {
 
 mode_t NieuweBestandsmodus() {
@@ -20,11 +22,6 @@ mode_t NieuweBestandsmodus() {
 std::string Map(const std::string& pad) {
     const std::filesystem::path map = std::filesystem::path(pad).parent_path();
     return map.empty() ? std::string(".") : map.string();
-}
-
-std::string Klein(std::string tekst) {
-    if (!tekst.empty() && tekst[0] >= 'A' && tekst[0] <= 'Z') tekst[0] = char(tekst[0] - 'A' + 'a');
-    return tekst;
 }
 
 std::string NietGewoon(const struct stat& info) {
@@ -130,7 +127,7 @@ Reserve MaakBackup(const std::string& echt, const std::string& naam, bool alleen
     }
     if (fout == EXDEV) fout = Kopieer(echt, naam, modus);
     if (fout == 0) return Reserve::Gekopieerd;
-    reden = fout == EEXIST ? bestaatAl : Klein(FoutReden(fout, naam));
+    reden = fout == EEXIST ? bestaatAl : KleineBeginletter(FoutReden(fout, naam));
     return Reserve::Geen;
 }
 

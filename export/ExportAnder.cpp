@@ -10,6 +10,7 @@
 #include "export/Export.h"
 #include "export/Namen.h"
 #include "export/Regelaar.h"
+#include "model/Decimaal.h"
 
 namespace {
 
@@ -67,13 +68,8 @@ TNamen Namen(const TRegelaar& r) {
     return n;
 }
 
-// A figure with two decimals and a decimal comma, as Dutch text writes it.
-std::string Decimaal(double x) {
-    const std::int64_t honderdsten = std::llround(x * 100);
-    std::string s = std::to_string(honderdsten / 100) + ",";
-    const std::int64_t rest = honderdsten % 100;
-    return s + (rest < 10 ? "0" : "") + std::to_string(rest);
-}
+// Hundredths rounded half away from zero, as this report has always shown them.
+std::string Honderdsten(double x) { return Decimaal(std::round(x * 100) / 100, 2); }
 
 TExportFormaat Formaat(TSoort soort) {
     return soort == TSoort::Fll   ? TExportFormaat::Fll
@@ -109,8 +105,8 @@ std::string Kop(const TFuzzyModel& model, const TRegelaar& r, TSoort soort,
            (r.methode == 1 ? "zwaartepunt" : "gemiddelde van maxima") + ", over " +
            std::to_string(a.punten) + " rijen hele invoerwaarden:\n";
     kop += commentaar + " beide vuren op " + std::to_string(a.gevuurd) +
-           " rijen en daar wijkt fuzzylite gemiddeld " + Decimaal(a.gemiddeld) + " en hoogstens " +
-           Decimaal(a.grootste) + " af;\n";
+           " rijen en daar wijkt fuzzylite gemiddeld " + Honderdsten(a.gemiddeld) +
+           " en hoogstens " + Honderdsten(a.grootste) + " af;\n";
     kop += commentaar + " op " + std::to_string(a.alleenEen) +
            " rijen vuurt er maar een van de twee.\n";
     return kop;

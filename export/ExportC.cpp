@@ -8,20 +8,9 @@
 #include "export/Export.h"
 #include "export/Namen.h"
 #include "export/Regelaar.h"
+#include "model/Tekenset.h"
 
 namespace {
-
-std::string Groot(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-std::string Klein(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 // Text for inside a /* */ comment: nothing that ends it, opens a nested one, or forms a trigraph.
 std::string Commentaar(const std::string& tekst) {
@@ -66,14 +55,14 @@ TExport ExporteerC(const TFuzzyModel& model, std::string_view project) {
     if (!MaakRegelaar(model, project, r, melding)) return {false, {}, melding};
 
     const std::string p =
-        r.project.empty() ? "regelaar" : Klein(Identificator(r.project, 'p', true));
-    const std::string P = Groot(p);
+        r.project.empty() ? "regelaar" : KleineLetters(Identificator(r.project, 'p', true));
+    const std::string P = GroteLetters(p);
     const std::string bestand = p + ".c";
     TNaamruimte namen(
         {"aantal_invoer", "aantal_regels", "zwaartepunt", "maxima", "methode", "max_regel"});
     std::vector<std::string> id;  // per variable, lower case
     for (const TExportVariabele& v : r.variabelen)
-        id.push_back(Klein(namen.Uniek(Klein(Identificator(v.naam, 'v', true)))));
+        id.push_back(KleineLetters(namen.Uniek(KleineLetters(Identificator(v.naam, 'v', true)))));
     const int aantalInvoer = static_cast<int>(r.inputs.size());
     const int aantalRegels = static_cast<int>(r.regels.size());
     const TExportVariabele& uit = r.variabelen[static_cast<std::size_t>(r.output)];
@@ -90,7 +79,7 @@ TExport ExporteerC(const TFuzzyModel& model, std::string_view project) {
          " * Invoer, in deze volgorde in invoer[]:\n";
     for (int k = 0; k < aantalInvoer; ++k) {
         const TExportVariabele& v = r.variabelen[static_cast<std::size_t>(r.inputs[k])];
-        c += " *   [" + std::to_string(k) + "] " + P + "_" + Groot(id[r.inputs[k]]) + "  " +
+        c += " *   [" + std::to_string(k) + "] " + P + "_" + GroteLetters(id[r.inputs[k]]) + "  " +
              Commentaar(v.naam) + ", " + Getal(v.Min) + " .. " + Getal(v.Max) + "\n";
     }
     if (aantalInvoer == 0) c += " *   geen\n";
@@ -147,7 +136,7 @@ TExport ExporteerC(const TFuzzyModel& model, std::string_view project) {
         "#define " +
         P + "_METHODE " + std::to_string(r.methode) + "\n";
     for (int k = 0; k < aantalInvoer; ++k)
-        c += "#define " + P + "_" + Groot(id[r.inputs[k]]) + " " + std::to_string(k) + "\n";
+        c += "#define " + P + "_" + GroteLetters(id[r.inputs[k]]) + " " + std::to_string(k) + "\n";
     c += "\n"
          "/* Een label: een trapezium met de hoekpunten A <= B <= C <= D. */\n"
          "typedef struct {\n"

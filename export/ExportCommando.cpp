@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "export/Namen.h"
+#include "model/Tekenset.h"
 
 const std::vector<std::string> ExportFilters = {"C-bron (*.c)", "fuzzylite (*.fll)",
                                                 "MATLAB FIS (*.fis)", "IEC 61131-7 FCL (*.fcl)"};
@@ -23,12 +23,6 @@ std::size_t Punt(const std::string& pad) {
     return punt == std::string::npos || punt <= NaamBegin(pad) ? std::string::npos : punt;
 }
 
-std::string Klein(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 std::string Stam(const std::string& pad) {
     const std::size_t begin = NaamBegin(pad), punt = Punt(pad);
     return pad.substr(begin, punt == std::string::npos ? std::string::npos : punt - begin);
@@ -46,7 +40,7 @@ TExportFormaat ExportKeuze(TBestandKeuze& keuze) {
     const std::size_t punt = Punt(keuze.pad);
     if (punt != std::string::npos)
         if (const std::optional<TExportFormaat> f =
-                ExportFormaatVan(Klein(keuze.pad.substr(punt + 1))))
+                ExportFormaatVan(KleineLetters(keuze.pad.substr(punt + 1))))
             return *f;
     const int i = keuze.filter >= 0 && keuze.filter < 4 ? keuze.filter : 0;
     keuze.pad += std::string(".") + ExportExtensie(Formaten[i]);
@@ -68,7 +62,7 @@ bool ExporteerMenukeuze(const TFuzzyModel& model, const std::string& huidigBesta
     }
     const TSchrijfUitslag uitslag = SchrijfVeilig(keuze->pad, e.tekst, schrijf);
     if (uitslag.fout != SchrijfFout::Geen) {
-        dialogen.Meld("Exporteren is mislukt.\r\n" + NaarCp1252(uitslag.reden));
+        dialogen.Meld("Exporteren is mislukt.\r\n" + Utf8NaarCp1252(uitslag.reden, '?'));
         return false;
     }
     return true;

@@ -4,41 +4,6 @@
 
 namespace {
 
-void Utf8Teken(std::string& uit, char32_t c) {
-    if (c < 0x80) {
-        uit += static_cast<char>(c);
-    } else if (c < 0x800) {
-        uit += static_cast<char>(0xC0 | (c >> 6));
-        uit += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        uit += static_cast<char>(0xE0 | (c >> 12));
-        uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        uit += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The characters of UTF-8 text; an invalid byte stands for itself as U+FFFD.
-std::vector<char32_t> Tekens(std::string_view utf8) {
-    std::vector<char32_t> tekens;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        int lengte = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        char32_t c = lengte == 1   ? b
-                     : lengte == 2 ? (b & 0x1F)
-                     : lengte == 3 ? (b & 0x0F)
-                                   : (b & 7);
-        bool geldig = lengte > 0 && i + static_cast<std::size_t>(lengte) <= utf8.size();
-        for (int k = 1; geldig && k < lengte; ++k) {
-            const auto v = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-            geldig = (v & 0xC0) == 0x80;
-            c = c << 6 | (v & 0x3F);
-        }
-        tekens.push_back(geldig ? c : 0xFFFD);
-        i += geldig ? static_cast<std::size_t>(lengte) : 1;
-    }
-    return tekens;
-}
-
 // The letter without its accent, or "" when the character is no letter of Windows-1252.
 std::string_view Ascii(char32_t c) {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return {};
@@ -92,36 +57,12 @@ std::string_view Ascii(char32_t c) {
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-std::string Klein(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 }  // namespace
-
-std::string NaarUtf8(std::string_view cp1252) {
-    std::string uit;
-    for (const char b : cp1252) {
-        if (b == '\0') break;
-        Utf8Teken(uit, Cp1252NaarUnicode(static_cast<unsigned char>(b)));
-    }
-    return uit;
-}
-
-std::string NaarCp1252(std::string_view utf8) {
-    std::string uit;
-    for (const char32_t c : Tekens(utf8)) {
-        const std::optional<char> b = UnicodeNaarCp1252(c);
-        uit += b ? *b : '?';
-    }
-    return uit;
-}
 
 std::string Identificator(std::string_view naam, char voorloper, bool utf8) {
     std::vector<char32_t> tekens;
     if (utf8) {
-        tekens = Tekens(naam);
+        tekens = Utf8Tekens(naam);
     } else {
         for (const char b : naam) {
             if (b == '\0') break;
@@ -141,11 +82,11 @@ std::string Identificator(std::string_view naam, char voorloper, bool utf8) {
 }
 
 TNaamruimte::TNaamruimte(std::vector<std::string> gereserveerd) {
-    for (std::string& w : gereserveerd) bezet_.push_back(Klein(std::move(w)));
+    for (std::string& w : gereserveerd) bezet_.push_back(KleineLetters(std::move(w)));
 }
 
 bool TNaamruimte::Bezet(const std::string& id) const {
-    const std::string k = Klein(id);
+    const std::string k = KleineLetters(id);
     for (const std::string& b : bezet_)
         if (b == k) return true;
     return false;
@@ -154,7 +95,7 @@ bool TNaamruimte::Bezet(const std::string& id) const {
 std::string TNaamruimte::Uniek(const std::string& identificator) {
     std::string id = identificator;
     for (int n = 2; Bezet(id); ++n) id = identificator + "_" + std::to_string(n);
-    bezet_.push_back(Klein(id));
+    bezet_.push_back(KleineLetters(id));
     return id;
 }
 

@@ -7,11 +7,6 @@
 #include <string_view>
 #include <vector>
 
-// Windows-1252 bytes as UTF-8, up to the first zero byte.
-std::string NaarUtf8(std::string_view cp1252);
-// UTF-8 as Windows-1252, for a message box; '?' for what the set lacks.
-std::string NaarCp1252(std::string_view utf8);
-
 // A name as an identifier: letters with accents lose them (é → e, ß → ss, € → EUR), every other
 // character becomes '_', and a name that does not begin with a letter gets `voorloper` in front
 // ("2e" → "v2e"); an empty name becomes `voorloper` alone. `utf8`: the name is UTF-8 (a file

@@ -1,7 +1,7 @@
 #include "export/Regelaar.h"
 
-#include "export/Namen.h"
 #include "inference/Evaluatie.h"
+#include "model/Tekenset.h"
 #include "rules/RegelTekst.h"
 
 namespace {
@@ -31,10 +31,10 @@ bool MaakRegelaar(const TFuzzyModel& model, std::string_view project, TRegelaar&
     const int variabelen = Begrensd(model.AantalVariabelen, MaxVariabelen);
     for (int v = 0; v < variabelen; ++v) {
         const TVariabele& var = model.VariabeleLijst[v];
-        TExportVariabele ev{NaarUtf8({var.Naam, sizeof var.Naam}), var.Min, var.Max, {}};
+        TExportVariabele ev{Cp1252NaarUtf8(NaamTekst(var.Naam)), var.Min, var.Max, {}};
         for (int j = 0; j < Begrensd(var.AantalLabels, MaxLabels); ++j) {
             const TFuzzyLabel& l = var.Labels[j];
-            ev.labels.push_back({NaarUtf8({l.Naam, sizeof l.Naam}), l.A, l.B, l.C, l.D});
+            ev.labels.push_back({Cp1252NaarUtf8(NaamTekst(l.Naam)), l.A, l.B, l.C, l.D});
         }
         r.variabelen.push_back(std::move(ev));
     }
@@ -51,7 +51,7 @@ bool MaakRegelaar(const TFuzzyModel& model, std::string_view project, TRegelaar&
     for (int i = 0; i < Begrensd(model.AantalRegels, MaxRegels); ++i) {
         const TRegel& regel = model.RegelLijst[i];
         const int n = Begrensd(regel.AantalTermen, MaxTermen);
-        TExportRegel er{i + 1, NaarUtf8(RegelTekst(model, i)), {}, -1, -1};
+        TExportRegel er{i + 1, Cp1252NaarUtf8(RegelTekst(model, i)), {}, -1, -1};
         for (int t = 0; t + 1 < n; ++t) {
             const TRegelTerm& term = regel.Termen[t];
             TExportConditie c{-1, -1};

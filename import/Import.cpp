@@ -9,13 +9,16 @@
 #include <optional>
 #include <set>
 
-#include "export/Namen.h"
 #include "import/Benadering.h"
 #include "membership/Naam.h"
+#include "model/Tekenset.h"
 
 namespace {
 
 constexpr std::size_t MaxRedenen = 100;
+
+// UTF-8 as the model's and the message box's Windows-1252; '?' for what it lacks.
+std::string Cp1252Tekst(const std::string& utf8) { return Utf8NaarCp1252(utf8, '?'); }
 
 std::string Klein(std::string_view s) {
     std::string k(s);
@@ -183,7 +186,7 @@ std::int32_t Geschaald(double x, std::int64_t s) {
 std::string ModelNaam(const std::string& bron, char voorloper,
                       const std::function<bool(const std::string&)>& bezet) {
     std::string naam;
-    for (const char c : NaarCp1252(bron)) naam += NaamFout(std::string(1, c)) ? '_' : c;
+    for (const char c : Cp1252Tekst(bron)) naam += NaamFout(std::string(1, c)) ? '_' : c;
     if (naam.empty()) naam = std::string(1, voorloper);
     std::string kandidaat = KnipNaam(naam);
     for (int n = 2; bezet(kandidaat); ++n) {
@@ -382,13 +385,13 @@ TImport Importeer(const TBron& bron, const TImportOpties& opties) {
             return false;
         });
         ZetNaam(v.Naam, naam);
-        if (NaarUtf8(naam) != bv.naam) im.hernoemd.push_back({bv.naam, NaarUtf8(naam)});
+        if (Cp1252NaarUtf8(naam) != bv.naam) im.hernoemd.push_back({bv.naam, Cp1252NaarUtf8(naam)});
         const bool output = k + 1 == gehouden.size();
         v.IsOutput = output ? SoortOutput : SoortInput;
         v.Min = Geschaald(bv.min, schaal[k]);
         v.Max = Geschaald(bv.max, schaal[k]);
         v.AantalLabels = static_cast<std::int32_t>(bv.termen.size());
-        im.schalen.push_back({NaarUtf8(naam), schaal[k]});
+        im.schalen.push_back({Cp1252NaarUtf8(naam), schaal[k]});
         (output ? im.bronOutput : im.bronInputs.emplace_back()) = bv.naam;
         for (std::size_t j = 0; j < bv.termen.size(); ++j) {
             const TBronTerm& t = bv.termen[j];
@@ -399,8 +402,8 @@ TImport Importeer(const TBron& bron, const TImportOpties& opties) {
                 return false;
             });
             ZetNaam(l.Naam, lnaam);
-            if (NaarUtf8(lnaam) != t.naam)
-                im.hernoemd.push_back({bv.naam + "." + t.naam, NaarUtf8(lnaam)});
+            if (Cp1252NaarUtf8(lnaam) != t.naam)
+                im.hernoemd.push_back({bv.naam + "." + t.naam, Cp1252NaarUtf8(lnaam)});
             const TTermKeuze& keuze = keuzes[k][j];
             if (keuze.exact) {
                 const TVorm& f = keuze.vorm;
@@ -419,8 +422,8 @@ TImport Importeer(const TBron& bron, const TImportOpties& opties) {
                 l.B = p.label.B;
                 l.C = p.label.C;
                 l.D = p.label.D;
-                im.benaderd.push_back(
-                    {NaarUtf8(naam), NaarUtf8(lnaam), TermSoortNaam(t.soort), p.grootsteVerschil});
+                im.benaderd.push_back({Cp1252NaarUtf8(naam), Cp1252NaarUtf8(lnaam),
+                                       TermSoortNaam(t.soort), p.grootsteVerschil});
             }
         }
     }

@@ -102,3 +102,11 @@ QComboBox* MaakKeuzelijst(QWidget* ouder, const Naam& naam, const QRect& plek) {
 
 // Centres the window, frame included, on the screen it opens on.
 void Centreer(QWidget* venster);
+
+// The size of a resizable window: `gewenst`, made smaller where the window with its frame `rand`
+// (title bar included) would not fit in `beschikbaar`, never below `minimum`.
+QSize PasBinnen(QSize gewenst, QSize minimum, QSize beschikbaar, QMargins rand);
+// Gives a resizable window its size on the screen it opens on (the part not taken by panels) and
+// centres it there. Before the window is first shown the frame is not known yet; an ordinary
+// title bar is assumed then.
+void PasOpScherm(QWidget* venster, QSize gewenst);

@@ -177,8 +177,15 @@ void TRegelsForm::showEvent(QShowEvent* event) {
     // shown over this window, which must not reset the rows, so the opening is the trigger.
     Centreer(this);
     FormActivate();
+    if (voorstel_) {
+        LaadRegelInRijen(editor_.Rijen, model_, *voorstel_);
+        voorstel_.reset();
+        Spiegel();
+    }
     QDialog::showEvent(event);
 }
+
+void TRegelsForm::StelVoor(const TRegel& regel) { voorstel_ = regel; }
 
 void TRegelsForm::FormActivate() {
     Activeren(editor_, model_);

@@ -3,6 +3,8 @@
 // the user's actions there and mirrors the resulting state into its controls.
 #pragma once
 
+#include <optional>
+
 #include "bestand/Bestandsbeheer.h"
 #include "model/Model.h"
 #include "model/Resultaat.h"
@@ -26,6 +28,9 @@ class TRegelsForm : public TSluitvraagDialoog {
 
     // Each opening: rebuilds the variable boxes and the list from the model.
     void FormActivate();
+    // The next opening shows `regel` in the composer rows, after FormActivate, as a rule to add;
+    // the list and its selection are as every opening leaves them.
+    void StelVoor(const TRegel& regel);
     // True when the window may close; asks "Wijzigingen opslaan ?" unless the program is ending.
     // OK, Escape and the close box all come here.
     bool FormCloseQuery() override;
@@ -66,6 +71,7 @@ class TRegelsForm : public TSluitvraagDialoog {
     TBestandsbeheer& bestanden_;
     TDialogen& dialogen_;
     TRegelEditor editor_;
+    std::optional<TRegel> voorstel_;
     // Set while the controls are brought in line with the state, so that the list's own change
     // signal is not taken for the user's selection.
     bool spiegelen_ = false;

@@ -4,7 +4,7 @@
 
 #include "analysis/Analyse.h"
 #include "analysis/Rapport.h"
-#include "tools/Cp1252.h"
+#include "model/Tekenset.h"
 #include "tools/Json.h"
 
 namespace {
@@ -50,6 +50,7 @@ std::string Json(const TFuzzyModel& m, const TAnalyse& a) {
         Punt("tot", [&](int k) { return gat.Bereik[k].Tot; });
         j.Sleutel("punten").Cijfers(gat.Punten.Tekst());
         Punt("voorbeeld", [&](int k) { return gat.Voorbeeld[k]; });
+        j.Sleutel("oorzaak").Tekst(Cp1252NaarUtf8(OorzaakTekst(m, g, gat)));
         j.EindeObject();
     }
     j.EindeArray().Sleutel("nooit_vurende_regels").Array();
@@ -83,8 +84,10 @@ void AnalyseModus(const TEvaluator& ev, bool json, TUitvoer& uit) {
         uit.Schrijf('\n');
         return;
     }
-    for (const std::string& regel : AnalyseRapport(ev.Model(), analyse)) {
-        uit.Schrijf(Cp1252NaarUtf8(regel));
-        uit.Schrijf('\n');
-    }
+    // The headings are the window's: the printed report stays a list of findings, a line each.
+    for (const TRapportDeel& deel : AnalyseDelen(ev.Model(), analyse))
+        for (const TRapportRegel& regel : deel.Regels) {
+            uit.Schrijf(Cp1252NaarUtf8(regel.Tekst));
+            uit.Schrijf('\n');
+        }
 }

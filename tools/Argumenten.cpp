@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/Model.h"
+#include "model/Tekenset.h"
 #include "tools/Fout.h"
 
 const char* const Gebruik =
@@ -86,12 +87,6 @@ struct TOptie {
     std::string_view verwacht = {};             // what its value should be
     std::string_view zonderToewijzing = {};     // why its mode takes no NAAM=WAARDE
 };
-
-std::string KleineLetters(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 bool LeesMethode(TArgumenten& a, const std::string& m) {
     // Any case: "Zwaartepunt" is what the window shows.

@@ -1,7 +1,7 @@
 #include "tools/EenEvaluatie.h"
 
 #include "inference/Verslag.h"
-#include "tools/Cp1252.h"
+#include "model/Tekenset.h"
 
 void EenEvaluatie(TEvaluator& ev, const std::vector<std::string>& toewijzingen, TUitvoer& uit) {
     ev.ZetToewijzingen(toewijzingen);

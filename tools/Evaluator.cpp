@@ -9,16 +9,10 @@
 
 #include "bestand/Schrijven.h"
 #include "model/Bestand.h"
-#include "tools/Cp1252.h"
+#include "model/Tekenset.h"
 #include "tools/Fout.h"
 
 namespace {
-
-// The core's reasons open a line of their own in the workbench; here they follow a colon.
-std::string KleineLetter(std::string reden) {
-    if (!reden.empty() && reden[0] >= 'A' && reden[0] <= 'Z') reden[0] = char(reden[0] - 'A' + 'a');
-    return reden;
-}
 
 // A name without an extension that does not exist is tried as the file dialogs save it: with
 // ".FLB" (and, on a case-sensitive disk, ".flb").
@@ -41,7 +35,7 @@ TFuzzyModel LeesProject(const std::string& gegeven) {
     const std::string bestand = "bestand " + Aanhalen(pad);
     switch (LeesGeheel(pad, tekst, MaxBestandsgrootte, &reden)) {
         case LeesFout::Open:
-            Stop(FoutBestand, bestand + " kan niet worden geopend: " + KleineLetter(reden));
+            Stop(FoutBestand, bestand + " kan niet worden geopend: " + KleineBeginletter(reden));
         case LeesFout::TeGroot:
             Stop(FoutBestand,
                  bestand + " is geweigerd: het is groter dan 1 MiB en dus geen projectbestand");

@@ -6,7 +6,7 @@
 
 #include "bestand/Schrijven.h"
 #include "export/Export.h"
-#include "tools/Cp1252.h"
+#include "model/Tekenset.h"
 #include "tools/Fout.h"
 
 void Exporteren(const TFuzzyModel& model, const std::string& bestand, TExportFormaat formaat,

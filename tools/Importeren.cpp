@@ -5,7 +5,7 @@
 #include "bestand/Schrijven.h"
 #include "import/Import.h"
 #include "model/Bestand.h"
-#include "tools/Cp1252.h"
+#include "model/Tekenset.h"
 #include "tools/Fout.h"
 #include "tools/Json.h"
 

@@ -4,7 +4,7 @@
 
 #include "analysis/Rapport.h"
 #include "analysis/Uitleg.h"
-#include "tools/Cp1252.h"
+#include "model/Tekenset.h"
 #include "tools/Json.h"
 
 namespace {

@@ -7,15 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "model/Tekenset.h"
 #include "tools/AnalyseModus.h"
 #include "tools/Argumenten.h"
-#include "tools/Cp1252.h"
 #include "tools/Csv.h"
 #include "tools/EenEvaluatie.h"
 #include "tools/Evaluator.h"
 #include "tools/Exporteren.h"
 #include "tools/Fout.h"
 #include "tools/Importeren.h"
+#include "tools/LeerModus.h"
 #include "tools/OppervlakModus.h"
 #include "tools/UitlegModus.h"
 #include "tools/Uitvoer.h"
@@ -30,6 +31,7 @@ void Meld(std::string_view melding) {
 }
 
 int Start(int argc, char** argv, TUitvoer& uit) {
+    if (IsLeerOpdracht(argc, argv)) return LeerModus(argc, argv, uit);
     const TArgumenten a = LeesArgumenten(argc, argv);
     if (a.modus == Modus::Importeer) {
         Importeren({a.bestand, *a.uit, a.benader, a.uitvoer, a.vergelijk, a.json}, uit);
@@ -37,6 +39,7 @@ int Start(int argc, char** argv, TUitvoer& uit) {
     }
     if (a.modus == Modus::Hulp) {
         uit.Schrijf(Gebruik);
+        uit.Schrijf(LeerGebruik);
         return 0;
     }
     TEvaluator ev(LeesProject(a.bestand));

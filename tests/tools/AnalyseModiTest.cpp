@@ -90,7 +90,15 @@ TEST_F(Modi, AnalyseVanKasAlsJsonNoemtHetGatEnElkVoorbeeldVuurtNiet) {
         gat = gat || (g["van"]["Temp"].Int() == 18 && g["tot"]["Temp"].Int() == 24 &&
                       g["van"]["Vocht"].Int() == 80 && g["tot"]["Vocht"].Int() == 100 &&
                       g["van"]["Wind"].Int() == 8 && g["tot"]["Wind"].Int() == 12 &&
-                      g["punten"].Int() == 735);
+                      g["punten"].Int() == 735 &&
+                      g["oorzaak"].Str() ==
+                          "geen regel dekt Temp IS Goed EN Vocht IS Nat EN Wind IS Matig; voeg "
+                          "een regel toe met deze voorwaarden (of met een deel ervan)");
+        // Every other hole of kas lies on some input's Min, where each label is 0.
+        if (g["punten"].Int() != 735)
+            EXPECT_NE(g["oorzaak"].Str().find("(MIN) is de graad van elk label 0"),
+                      std::string::npos)
+                << g["oorzaak"].Str();
         // The plain evaluation agrees at the example point and just beside the box.
         std::vector<std::string> punt = {Kas};
         for (const char* naam : {"Temp", "Vocht", "Wind"})
@@ -112,9 +120,16 @@ TEST_F(Modi, AnalyseVanKasAlsRapport) {
     const std::vector<std::string> r = Regels(a.uit);
     ASSERT_FALSE(r.empty());
     EXPECT_EQ(r.front(), "Invoerruimte: Temp 0..40, Vocht 0..100, Wind 0..30 (128371 combinaties)");
-    EXPECT_TRUE(Bevat(r,
-                      "Geen regel vuurt bij Temp 18..24, Vocht 80..100, Wind 8..12 (735 "
-                      "combinaties), bijvoorbeeld Temp=21 Vocht=90 Wind=10"));
+    const std::string gat =
+        "Geen regel vuurt bij Temp 18..24, Vocht 80..100, Wind 8..12 (735 combinaties), "
+        "bijvoorbeeld Temp=21 Vocht=90 Wind=10";
+    const auto plek = std::find(r.begin(), r.end(), gat);
+    ASSERT_TRUE(plek != r.end());
+    // The cause follows its hole, the text before it unchanged.
+    ASSERT_TRUE(plek + 1 != r.end());
+    EXPECT_EQ(*(plek + 1),
+              "  Oorzaak: geen regel dekt Temp IS Goed EN Vocht IS Nat EN Wind IS Matig; voeg een "
+              "regel toe met deze voorwaarden (of met een deel ervan)");
     EXPECT_TRUE(Bevat(r, "Samen: bij 4186 van de 128371 combinaties vuurt geen regel (3,26 %)"));
     EXPECT_EQ(r.back(), "Geen opmerkingen over de regels");
 }

@@ -2,15 +2,21 @@
 // cells are the engine's outcomes in the scale's colours, a chosen hole is marked where nothing
 // fires, and "Waarom" explains the point. Also through the main window: the model edited in an
 // editor shows its new findings when the window opens again.
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QtMath>
@@ -18,6 +24,7 @@
 #include <memory>
 
 #include "analysis/Analyse.h"
+#include "analysis/AnalyseEditor.h"
 #include "analysis/AnalyseForm.h"
 #include "analysis/Rapport.h"
 #include "analysis/Uitleg.h"
@@ -26,6 +33,7 @@
 #include "inference/Evaluatie.h"
 #include "model/Bestand.h"
 #include "platform/Tekens.h"
+#include "platform/Vensterbouw.h"
 #include "platform/Warmtekaart.h"
 #include "support/GescripteDialogen.h"
 #include "support/MaakModel.h"
@@ -89,9 +97,21 @@ bool IsGeenRegelKleur(QRgb kleur) {
     return c == TWarmtekaart::GeenRegelKleur() || c == TWarmtekaart::ArceringKleur();
 }
 
+// Clicks the first line of the list that holds `deel`, as a person does.
+void KlikRegel(QListWidget* lijst, const QString& deel) {
+    for (int i = 0; i < lijst->count(); ++i)
+        if (lijst->item(i)->text().contains(deel)) {
+            lijst->scrollToItem(lijst->item(i));
+            QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {},
+                              lijst->visualItemRect(lijst->item(i)).center());
+            return;
+        }
+    QFAIL(qPrintable("no line " + deel));
+}
+
 struct Venster {
     explicit Venster(const TFuzzyModel& m) : model(m) {
-        form = std::make_unique<TAnalyseForm>(model, nullptr);
+        form = std::make_unique<TAnalyseForm>(model, dialogen, schrijf, nullptr);
         form->show();
     }
     template <typename T>
@@ -120,16 +140,7 @@ struct Venster {
             if (!(Lijst()->item(i)->flags() & Qt::ItemIsSelectable)) r << Lijst()->item(i)->text();
         return r;
     }
-    void KlikBevinding(const QString& deel) const {
-        for (int i = 0; i < Lijst()->count(); ++i)
-            if (Lijst()->item(i)->text().contains(deel)) {
-                Lijst()->scrollToItem(Lijst()->item(i));
-                QTest::mouseClick(Lijst()->viewport(), Qt::LeftButton, {},
-                                  Lijst()->visualItemRect(Lijst()->item(i)).center());
-                return;
-            }
-        QFAIL(qPrintable("no finding " + deel));
-    }
+    void KlikBevinding(const QString& deel) const { KlikRegel(Lijst(), deel); }
     // Types a value as a person does: select what is there, type, Enter.
     void Typ(int n, int waarde) const {
         QSpinBox* spin = Spin(n);
@@ -140,11 +151,15 @@ struct Venster {
     }
     QList<int> Punt() const {
         QList<int> p;
-        for (int k = 0; k < form->AantalInvoer(); ++k) p << form->Punt(k);
+        for (int k = 0; k < form->Editor().AantalInvoer; ++k) p << form->Editor().Punt[k];
         return p;
     }
 
     TFuzzyModel model;
+    TGescripteDialogen dialogen;
+    TSchrijfFunctie schrijf = [](int fd, const void* data, std::size_t lengte) {
+        return ::write(fd, data, lengte);
+    };
     std::unique_ptr<TAnalyseForm> form;
 };
 
@@ -165,8 +180,8 @@ int VergelijkCellen(const Venster& v, int methode, int stap = 1) {
     for (int j = 0; j < ys.size(); j += stap)
         for (int i = 0; i < xs.size(); i += stap) {
             QList<int> punt = v.Punt();
-            punt[v.form->AsX()] = xs[i];
-            if (v.form->AsY() >= 0) punt[v.form->AsY()] = ys[j];
+            punt[v.form->Editor().AsX] = xs[i];
+            if (v.form->Editor().AsY >= 0) punt[v.form->Editor().AsY] = ys[j];
             const auto verwacht = Motor(v.model, punt, methode);
             const auto getoond = kaart->Waarden()[j * xs.size() + i];
             if (getoond != verwacht) {
@@ -276,7 +291,7 @@ class AnalyseVensterTest : public TVensterTest {
         QCOMPARE(v.model.DefuzzificatieMethode, 1);
         QVERIFY(v.W<QRadioButton>("COGRadioButton")->isChecked());
         v.Typ(3, 6);
-        QCOMPARE(v.form->Punt(2), 6);
+        QCOMPARE(v.form->Editor().Punt[2], 6);
         QVERIFY(VergelijkCellen(v, 1) > 41 * 101 - 10);
         QTest::mouseClick(v.W<QRadioButton>("MOMRadioButton"), Qt::LeftButton);
         QVERIFY(VergelijkCellen(v, 0) > 41 * 101 - 10);
@@ -318,9 +333,6 @@ class AnalyseVensterTest : public TVensterTest {
         QCOMPARE(kaart->XAs().Waarden.size(), 201);
         QCOMPARE(kaart->YAs().Waarden.size(), 201);
         QVERIFY(VergelijkCellen(v, v.model.DefuzzificatieMethode, 7) > 0);
-        qInfo("maximaal.FLB: picture of %lld x %lld cells in %.1f ms",
-              static_cast<long long>(kaart->XAs().Waarden.size()),
-              static_cast<long long>(kaart->YAs().Waarden.size()), v.form->Rekentijd());
     }
 
     // At Temp=20 Vocht=90 Wind=10 nothing fires: for every rule "Waarom" names a condition
@@ -425,7 +437,7 @@ class AnalyseVensterTest : public TVensterTest {
     }
 
     // A new window: resizable down to a sensible size, ordinary spin boxes that take typed values
-    // and only within the input's range, each starting at its Min.
+    // and only within the input's range, each starting at the middle of its range.
     void vergrootbaarMetTypbareSpinBoxen() {
         TFuzzyModel m = Voorbeeld("kas.FLB");
         m.VariabeleLijst[1].Min = 5;
@@ -433,7 +445,7 @@ class AnalyseVensterTest : public TVensterTest {
         QVERIFY(v.form->minimumWidth() >= 640 && v.form->minimumWidth() <= 1000);
         QVERIFY(v.form->minimumHeight() >= 480 && v.form->minimumHeight() <= 700);
         QVERIFY(v.form->maximumWidth() > 2000);
-        QCOMPARE(v.Spin(2)->value(), 5);
+        QCOMPARE(v.Spin(2)->value(), 52);
         QCOMPARE(v.Spin(2)->minimum(), 5);
         QVERIFY(!v.Spin(1)->isReadOnly());
         QVERIFY(!v.Spin(4)->isVisible());
@@ -449,6 +461,158 @@ class AnalyseVensterTest : public TVensterTest {
         QApplication::processEvents();
         const QRect plot = v.Kaart()->Plotvlak();
         QVERIFY(plot.width() >= 201 && plot.height() >= 201);
+    }
+
+    // Each input starts at the middle of its range, so the first explanation is not of a corner
+    // where nothing fires; the window with its frame, its status line and its buttons fits the
+    // screen's free part (here 1280 x 800), and is made smaller where a panel takes room.
+    void openInHetMiddenEnPastOpHetScherm() {
+        Venster v(Voorbeeld("kas.FLB"));
+        QCOMPARE(v.Punt(), (QList<int>{20, 50, 15}));
+        for (int n = 1; n <= 3; ++n) QCOMPARE(v.Spin(n)->value(), v.Punt()[n - 1]);
+        QVERIFY(v.Waarom().startsWith(QStringLiteral("Invoer: Temp=20 Vocht=50 Wind=15\n")));
+        const QRect vrij = v.form->screen()->availableGeometry();
+        QCOMPARE(vrij.size(), QSize(1280, 800));
+        QVERIFY2(vrij.contains(v.form->frameGeometry()),
+                 qPrintable(QStringLiteral("%1x%2")
+                                .arg(v.form->frameGeometry().width())
+                                .arg(v.form->frameGeometry().height())));
+        for (const char* naam : {"AanwijsLabel", "AfbeeldingOpslaanKnop", "RegelVoorGatKnop"}) {
+            QWidget* w = v.W<QWidget>(naam);
+            QVERIFY2(w->isVisible(), naam);
+            const QRect plek(w->mapTo(v.form.get(), QPoint(0, 0)), w->size());
+            QVERIFY2(v.form->rect().contains(plek), naam);
+        }
+        // A panel of 30 pixels and a title bar of 32: the window gives way, down to its minimum.
+        const QMargins kader(4, 32, 4, 4);
+        QCOMPARE(PasBinnen({1280, 800}, {900, 600}, {1280, 770}, kader), QSize(1272, 734));
+        QCOMPARE(PasBinnen({1280, 800}, {900, 600}, {1920, 1050}, kader), QSize(1280, 800));
+        QCOMPARE(PasBinnen({1280, 800}, {900, 600}, {800, 600}, kader), QSize(900, 600));
+    }
+
+    // The cause follows each hole in the list, and choosing it chooses that hole.
+    void deOorzaakVolgtHetGat() {
+        Venster v(Voorbeeld("kas.FLB"));
+        const QStringList regels = v.Bevindingen();
+        const int gat = static_cast<int>(
+            regels.indexOf(QStringLiteral("Geen regel vuurt bij Temp 0, Vocht 0..60, Wind 0..30 "
+                                          "(1891 combinaties), bijvoorbeeld Temp=0 Vocht=30 "
+                                          "Wind=15")));
+        QVERIFY(gat >= 0);
+        QCOMPARE(regels[gat + 1],
+                 QStringLiteral("  Oorzaak: bij Temp = 0 (MIN) is de graad van elk label 0: een "
+                                "label dat bij MIN begint, heeft daar graad 0; maak MIN kleiner "
+                                "dan A, of laat het label eerder beginnen"));
+        v.KlikBevinding(
+            QStringLiteral("geen regel dekt Temp IS Goed EN Vocht IS Nat EN Wind IS "
+                           "Matig"));
+        QCOMPARE(v.Punt(), (QList<int>{21, 90, 10}));
+        QVERIFY(v.form->Editor().GekozenGat >= 0);
+        QVERIFY(!Motor(v.model, v.Punt(), v.model.DefuzzificatieMethode));
+    }
+
+    // "Regel voor dit gat...": the rule editor opens over the analysis with a rule for the hole
+    // in its rows (the strongest label of each input at the example point); the user picks the
+    // conclusion and adds it. Back in the analysis the hole is gone and the axes, the method and
+    // the point are as they were.
+    void eenRegelVoorHetGatSluitHet() {
+        TWerkmap map;
+        TWerkmap::Schrijf("sjabloon.fld", "0,0,0,0,0,0,0");
+        const std::string kas = map.Bestand("kas.FLB");
+        TWerkmap::Schrijf(kas, VoorbeeldTekst("kas.FLB"));
+        TFuzzyModel model{};
+        TGescripteDialogen dialogen;
+        TBestandsbeheer bestanden(model, dialogen);
+        TBasisForm basis(model, bestanden, dialogen);
+        QVERIFY(basis.FormCreate());
+        basis.MaakVensters();
+        dialogen.teOpenen.push_back(kas);
+        Element<QAction>(&basis, "Open1")->trigger();
+
+        TAnalyseEditor voor, na;
+        QStringList rijen, bevindingen;
+        int labels = 0;
+        dialogen.antwoorden.push_back(Antwoord::Ja);  // save when the rule editor closes
+        QVERIFY(MetModaal(
+            [&] { Element<QAction>(&basis, "AnalyseMenukeuze")->trigger(); },
+            [&](QWidget* w) {
+                auto* form = qobject_cast<TAnalyseForm*>(w);
+                QVERIFY(form);
+                auto* knop = Element<QPushButton>(w, "RegelVoorGatKnop");
+                QVERIFY(!knop->isEnabled());
+                Kies(w, "HorizontaalComboBox", 2);
+                QTest::mouseClick(Element<QRadioButton>(w, "MOMRadioButton"), Qt::LeftButton);
+                KlikRegel(Element<QListWidget>(w, "BevindingenListBox"),
+                          QStringLiteral("Temp 18..24, Vocht 80..100, Wind 8..12"));
+                QVERIFY(knop->isEnabled());
+                voor = form->Editor();
+                QVERIFY(MetModaal(
+                    [&] { QTest::mouseClick(knop, Qt::LeftButton); },
+                    [&](QWidget* r) {
+                        QCOMPARE(r->objectName(), QStringLiteral("RegelsForm"));
+                        for (int rij = 1; rij <= 4; ++rij) {
+                            auto box = [&](const char* soort) {
+                                return Element<QComboBox>(r, QStringLiteral("%1%2ComboBox")
+                                                                 .arg(QLatin1String(soort))
+                                                                 .arg(rij));
+                            };
+                            rijen << box("Variabele")->currentText() + QLatin1Char('/') +
+                                         box("Label")->currentText() + QLatin1Char('/') +
+                                         (rij < 4 ? box("Koppel")->currentText() : QString());
+                        }
+                        auto* conclusie = Element<QComboBox>(r, "Label4ComboBox");
+                        labels = conclusie->count();
+                        Kies(conclusie, 1);
+                        QTest::mouseClick(Element(r, "VoegToeKnop"), Qt::LeftButton);
+                        QTest::mouseClick(Element(r, "OKEnOvernemenButton"), Qt::LeftButton);
+                    }));
+                na = form->Editor();
+                auto* lijst = Element<QListWidget>(w, "BevindingenListBox");
+                for (int i = 0; i < lijst->count(); ++i)
+                    if (lijst->item(i)->flags() & Qt::ItemIsSelectable)
+                        bevindingen << lijst->item(i)->text();
+            }));
+        QCOMPARE(rijen, (QStringList{"Temp/Goed/EN", "Vocht/Nat/EN", "Wind/Matig/DAN", "Raam//"}));
+        QCOMPARE(labels, 3);
+        QCOMPARE(model.AantalRegels, 10);
+        QCOMPARE(Lees(kas).AantalRegels, 10);
+        TAnalyseEditor verwacht = voor;
+        verwacht.GekozenGat = -1;
+        QCOMPARE(na, verwacht);
+        QCOMPARE(na.AsX, 2);
+        QCOMPARE(na.Methode, MethodeMaxima);
+        QCOMPARE(bevindingen, KernRapport(model));
+        QVERIFY(!bevindingen.join('\n').contains(QStringLiteral("Wind 8..12")));
+        QVERIFY(dialogen.meldingen.empty());
+    }
+
+    // "Afbeelding opslaan...": the picture with its legend as PNG through the safe save, the
+    // place in the message; a place that cannot be written says why and leaves nothing.
+    void afbeeldingOpslaan() {
+        QTemporaryDir map;
+        Venster v(Voorbeeld("kas.FLB"));
+        const std::string pad = map.filePath(QStringLiteral("kas")).toStdString();
+        v.dialogen.teExporteren.push_back(TBestandKeuze{pad, 0});
+        QTest::mouseClick(v.W<QPushButton>("AfbeeldingOpslaanKnop"), Qt::LeftButton);
+        const QImage beeld(QString::fromStdString(pad + ".png"));
+        QVERIFY(!beeld.isNull());
+        QCOMPARE(beeld.size(), v.Kaart()->size());
+        QCOMPARE(beeld, v.Kaart()->grab().toImage().convertToFormat(beeld.format()));
+        QVERIFY(IsGeenRegelKleur(beeld.pixel(Pixel(v.Kaart()->Positie(0, 0)))));
+        QCOMPARE(v.dialogen.meldingen,
+                 (std::vector<std::string>{"Afbeelding opgeslagen in " + pad + ".png"}));
+
+        const std::string nergens = map.filePath(QStringLiteral("nergens/kas.png")).toStdString();
+        v.dialogen.teExporteren.push_back(TBestandKeuze{nergens, 0});
+        QTest::mouseClick(v.W<QPushButton>("AfbeeldingOpslaanKnop"), Qt::LeftButton);
+        QCOMPARE(v.dialogen.meldingen.size(), 2u);
+        QVERIFY(v.dialogen.meldingen[1].starts_with("De afbeelding is niet opgeslagen.\r\n"));
+        QVERIFY(v.dialogen.meldingen[1].size() > 40);
+        QVERIFY(!QFile::exists(QString::fromStdString(nergens)));
+
+        v.dialogen.teExporteren.push_back(std::nullopt);  // cancelled
+        QTest::mouseClick(v.W<QPushButton>("AfbeeldingOpslaanKnop"), Qt::LeftButton);
+        QCOMPARE(v.dialogen.meldingen.size(), 2u);
     }
 
     // The menu opens the window on the model as it is: edited in the rule editor and saved, it
@@ -499,5 +663,22 @@ class AnalyseVensterTest : public TVensterTest {
     }
 };
 
-QTEST_MAIN(AnalyseVensterTest)
+// On the offscreen platform the window opens on a screen of 1280 x 800, the size it is made to
+// fit; elsewhere on the screen there is.
+int main(int argc, char** argv) {
+    QTemporaryDir map;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && map.isValid()) {
+        QFile scherm(map.filePath(QStringLiteral("scherm.json")));
+        if (scherm.open(QIODevice::WriteOnly))
+            scherm.write(R"({"screens": [{"name": "scherm", "x": 0, "y": 0, "width": 1280,
+                "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        scherm.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + scherm.fileName().toLocal8Bit());
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    AnalyseVensterTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "AnalyseVensterTest.moc"

@@ -16,6 +16,10 @@ const char* const Gebruik =
     "         fuzzy-evalueer BESTAND [NAAM=WAARDE ...] --uitleg [--json] [--methode M]\n"
     "         fuzzy-evalueer BESTAND --oppervlak X[,Y] [--stappen N] [NAAM=WAARDE ...]\n"
     "         fuzzy-evalueer BESTAND --exporteer c|fll|fis|fcl [--uit UITBESTAND]\n"
+    "         fuzzy-evalueer BESTAND --simuleer PROCES --koppel INPUT=SIGNAAL ...\n"
+    "                        [--param NAAM=WAARDE ...] [--doel W] [--sprong W2@K]\n"
+    "                        [--stappen N] [--stuursignaal absoluut|toename]\n"
+    "                        [--methode M] [--csv | --json]\n"
     "         fuzzy-evalueer --importeer BRON --uit MODEL.FLB [--benader] [--uitvoer NAAM]\n"
     "                        [--vergelijk DATA.fld] [--json]\n"
     "\n"
@@ -44,13 +48,28 @@ const char* const Gebruik =
     "                   geen regel vuurt\n"
     "  --stappen N      hoogstens N gelijk verdeelde gehele waarden per as, minimum en\n"
     "                   maximum altijd mee (standaard 101)\n"
-    "  --json           bij --analyse, --uitleg en --importeer: een JSON-object in\n"
-    "                   plaats van tekst\n"
+    "  --json           bij --analyse, --uitleg, --simuleer en --importeer: een\n"
+    "                   JSON-object in plaats van tekst\n"
     "  --exporteer F    schrijft de regelaar als C-bron (c) die bit voor bit rekent\n"
     "                   als de werkbank, of voor fuzzylite (fll), MATLAB (fis) of\n"
     "                   IEC 61131-7 (fcl); --methode kiest de methode erin\n"
     "  --uit BESTAND    schrijft de export naar BESTAND (veilig, zoals Opslaan)\n"
     "                   in plaats van naar de standaarduitvoer\n"
+    "  --simuleer P     zet de regelaar in een gesloten lus met proces P: eerste-orde\n"
+    "                   (K, tau, dode_tijd, omgeving, start, dt), tank (A, q, c,\n"
+    "                   start, dt) of dubbel-integrator (K, b, start, dt); meldt iae,\n"
+    "                   doorschot, insteltijd, blijvende fout en de stappen zonder regel;\n"
+    "                   met --csv of --json elke stap\n"
+    "  --koppel I=S     inputvariabele I leest signaal S: y (proceswaarde, afgerond),\n"
+    "                   e (doel min y), de (verandering van e) of w (doel); elke input\n"
+    "                   precies een keer\n"
+    "  --param N=W      parameter N van het proces, een decimaal getal met een punt\n"
+    "  --doel W         het doel, een geheel getal (standaard 0)\n"
+    "  --sprong W2@K    het doel wordt W2 vanaf stap K\n"
+    "  --stappen N      bij --simuleer: het aantal stappen (standaard 1000, hoogstens\n"
+    "                   10000000)\n"
+    "  --stuursignaal S absoluut: de uitkomst is het stuursignaal; toename: de uitkomst\n"
+    "                   komt bij het vorige stuursignaal (binnen het bereik van de output)\n"
     "  --importeer BRON leest een regelaar uit BRON (.fll, .fis of .fcl; anders naar de\n"
     "                   inhoud) en schrijft hem met --uit als projectbestand: exact waar\n"
     "                   het model hem kan houden, anders geweigerd met elke reden\n"
@@ -110,10 +129,42 @@ bool LeesAssen(TArgumenten& a, const std::string& w) {
     }
 }
 
+// Its range depends on the mode, which a later argument may choose: checked at the end.
 bool LeesStappen(TArgumenten& a, const std::string& w) {
+    a.simulatie.stappen = w;
+    return true;
+}
+
+bool LeesOppervlakStappen(TArgumenten& a, const std::string& w) {
     const char* eind = w.data() + w.size();
     return !w.empty() && std::from_chars(w.data(), eind, a.stappen).ptr == eind && a.stappen >= 2 &&
            a.stappen <= 100000;
+}
+
+// The simulation's options are kept as given; SimulatieModus checks them against the model.
+bool LeesProces(TArgumenten& a, const std::string& w) {
+    a.simulatie.proces = w;
+    return true;
+}
+bool LeesParameter(TArgumenten& a, const std::string& w) {
+    a.simulatie.parameters.push_back(w);
+    return true;
+}
+bool LeesKoppeling(TArgumenten& a, const std::string& w) {
+    a.simulatie.koppelingen.push_back(w);
+    return true;
+}
+bool LeesDoel(TArgumenten& a, const std::string& w) {
+    a.simulatie.doel = w;
+    return true;
+}
+bool LeesSprong(TArgumenten& a, const std::string& w) {
+    a.simulatie.sprong = w;
+    return true;
+}
+bool LeesStuursignaal(TArgumenten& a, const std::string& w) {
+    a.simulatie.stuursignaal = w;
+    return true;
 }
 
 bool LeesFormaat(TArgumenten& a, const std::string& f) {
@@ -164,16 +215,39 @@ constexpr TOptie Opties[] = {
      .zonderToewijzing = "een export neemt geen NAAM=WAARDE"},
     {.naam = "--methode", .lees = LeesMethode, .verwacht = "zwaartepunt of maxima"},
     {.naam = "--stappen",
-     .hoortBij = Bij(Modus::Oppervlak),
+     .hoortBij = Bij(Modus::Oppervlak) | Bij(Modus::Simuleer),
      .lees = LeesStappen,
-     .verwacht = "een geheel getal van 2 tot en met 100000"},
+     .verwacht = "een geheel getal"},
     {.naam = "--uit",
      .hoortBij = Bij(Modus::Exporteer) | Bij(Modus::Importeer),
      .lees = LeesUit,
      .verwacht = "een waarde"},
     {.naam = "--json",
-     .hoortBij = Bij(Modus::Analyse) | Bij(Modus::Uitleg) | Bij(Modus::Importeer),
+     .hoortBij =
+         Bij(Modus::Analyse) | Bij(Modus::Uitleg) | Bij(Modus::Simuleer) | Bij(Modus::Importeer),
      .lees = ZetJson},
+    {.naam = "--simuleer",
+     .kiest = Modus::Simuleer,
+     .lees = LeesProces,
+     .verwacht = "eerste-orde, tank of dubbel-integrator",
+     .zonderToewijzing = "bij --simuleer komen de inputs uit de lus; geef geen NAAM=WAARDE"},
+    {.naam = "--param",
+     .hoortBij = Bij(Modus::Simuleer),
+     .lees = LeesParameter,
+     .verwacht = "NAAM=WAARDE"},
+    {.naam = "--koppel",
+     .hoortBij = Bij(Modus::Simuleer),
+     .lees = LeesKoppeling,
+     .verwacht = "INPUT=y|e|de|w"},
+    {.naam = "--doel",
+     .hoortBij = Bij(Modus::Simuleer),
+     .lees = LeesDoel,
+     .verwacht = "een waarde"},
+    {.naam = "--sprong", .hoortBij = Bij(Modus::Simuleer), .lees = LeesSprong, .verwacht = "W2@K"},
+    {.naam = "--stuursignaal",
+     .hoortBij = Bij(Modus::Simuleer),
+     .lees = LeesStuursignaal,
+     .verwacht = "absoluut of toename"},
     {.naam = "--importeer",
      .kiest = Modus::Importeer,
      .lees = LeesBron,
@@ -214,6 +288,13 @@ std::string ModiTekst(unsigned modi) {
 }
 
 void KiesModus(TArgumenten& a, Modus modus) {
+    // With --simuleer, --csv is the form of its output rather than a mode of its own.
+    if ((a.modus == Modus::Simuleer && modus == Modus::Csv) ||
+        (a.modus == Modus::Csv && modus == Modus::Simuleer)) {
+        a.modus = Modus::Simuleer;
+        a.simulatie.csv = true;
+        return;
+    }
     if (a.modus != Modus::Een && a.modus != modus) Stop(FoutInvoer, "kies één modus (zie --help)");
     a.modus = modus;
 }
@@ -287,6 +368,12 @@ TArgumenten LeesArgumenten(int argc, const char* const* argv) {
             Stop(FoutInvoer, std::string(o.naam) + " hoort bij " + ModiTekst(o.hoortBij));
         if (o.kiest == a.modus && !o.zonderToewijzing.empty() && !a.toewijzingen.empty())
             Stop(FoutInvoer, std::string(o.zonderToewijzing));
+    }
+    if (a.modus == Modus::Simuleer) {
+        if (a.json && a.simulatie.csv) Stop(FoutInvoer, "kies --csv of --json, niet beide");
+        a.simulatie.json = a.json;
+    } else if (a.simulatie.stappen && !LeesOppervlakStappen(a, *a.simulatie.stappen)) {
+        Stop(FoutInvoer, "--stappen verwacht een geheel getal van 2 tot en met 100000");
     }
     return a;
 }

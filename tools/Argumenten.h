@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "export/Export.h"
+#include "tools/SimulatieModus.h"
 
 // What the evaluator does with the project. A new mode adds a value here, its line in Opties
 // (Argumenten.cpp), its lines in Gebruik and a case in main.
@@ -17,6 +18,7 @@ enum class Modus {
     Uitleg,     // --uitleg: one evaluation told in full
     Oppervlak,  // --oppervlak X[,Y]: the outcome over a grid as CSV
     Exporteer,  // --exporteer c|fll|fis|fcl: the controller as a file for other tools
+    Simuleer,   // --simuleer PROCES: the controller in a closed loop
     Importeer,  // --importeer BRON: a controller from another tool as a project file
 };
 
@@ -30,6 +32,7 @@ struct TArgumenten {
     int stappen = 101;                      // --stappen: values per axis of --oppervlak
     TExportFormaat formaat = TExportFormaat::C;  // --exporteer's format
     std::optional<std::string> uit;  // --uit: the file to export to, else standard output
+    TSimulatieOpties simulatie;      // --simuleer and its options, as given
     // --importeer: the source is `bestand`; --uit names the project file to write.
     bool benader = false;                  // --benader
     std::string uitvoer;                   // --uitvoer: the output to keep

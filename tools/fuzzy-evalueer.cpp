@@ -18,6 +18,7 @@
 #include "tools/Importeren.h"
 #include "tools/LeerModus.h"
 #include "tools/OppervlakModus.h"
+#include "tools/SimulatieModus.h"
 #include "tools/UitlegModus.h"
 #include "tools/Uitvoer.h"
 
@@ -79,6 +80,9 @@ int Start(int argc, char** argv, TUitvoer& uit) {
         }
         case Modus::Exporteer:
             Exporteren(ev.Model(), a.bestand, a.formaat, a.uit, uit);
+            break;
+        case Modus::Simuleer:
+            SimulatieModus(ev, a.simulatie, uit);
             break;
         case Modus::Hulp:
         case Modus::Importeer:

@@ -27,6 +27,16 @@ TEST(Voorbeelden, ElkMeegeleverdProjectLaadtEnKomtOngeschondenTerug) {
         ASSERT_TRUE(LeesBestand(m, tekst));
         EXPECT_EQ(SchrijfBestand(m), tekst);
         EXPECT_EQ(m.AantalVariabelen, m.AantalInputs + m.AantalOutputs);
+        // As the membership editor lets a person make them: points in order within the range.
+        for (int v = 0; v < m.AantalVariabelen; ++v) {
+            const TVariabele& var = m.VariabeleLijst[v];
+            for (int l = 0; l < var.AantalLabels; ++l) {
+                const TFuzzyLabel& lab = var.Labels[l];
+                EXPECT_TRUE(var.Min <= lab.A && lab.A <= lab.B && lab.B <= lab.C &&
+                            lab.C <= lab.D && lab.D <= var.Max)
+                    << "variabele " << v << ", label " << l;
+            }
+        }
     }
 }
 

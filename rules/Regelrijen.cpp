@@ -55,6 +55,9 @@ void VulVariabeleBoxen(TRegelRijen& rijen, const TFuzzyModel& model) {
     for (TRegelRij& r : rijen.Rij) {
         r.Variabele.Items = namen;
         r.Variabele.Gekozen = -1;
+        // A row without a variable offers no labels: the ones it held may be of another model.
+        r.Label.Items.clear();
+        r.Label.Gekozen = -1;
     }
 }
 
@@ -137,9 +140,11 @@ Resultaat RegelControleren(TFuzzyModel& model, const TRegelRijen& rijen, int slo
         return Resultaat::Geweigerd(melding);
     };
 
+    // Rows without a variable repeat nothing; the check for empty rows below names them.
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j)
-            if (regel.Termen[i].Variabele == regel.Termen[j].Variabele)
+            if (regel.Termen[i].Variabele >= 0 &&
+                regel.Termen[i].Variabele == regel.Termen[j].Variabele)
                 return weiger(MeldingHerhaaldeVariabele);
 
     bool danGevonden = false;

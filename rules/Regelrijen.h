@@ -44,7 +44,8 @@ extern const char* const MeldingLegeTerm;
 // none (or no valid one) is chosen. The choice in the label box becomes -1.
 void VulLabelBox(TRegelRijen& rijen, const TFuzzyModel& model, int rij);
 
-// Refills all six variable boxes with the model's variable names; nothing is chosen afterwards.
+// Refills all six variable boxes with the model's variable names; nothing is chosen afterwards,
+// and no label box offers labels.
 void VulVariabeleBoxen(TRegelRijen& rijen, const TFuzzyModel& model);
 
 // The user chose item `index` in row rij's variable box (Variabele1ComboBoxChange ...): the label

@@ -10,6 +10,7 @@
 #include <QPolygon>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <vector>
 
 #include "platform/Spiegel.h"
 #include "platform/Tekens.h"
@@ -134,6 +135,22 @@ TRegelsForm::TRegelsForm(TFuzzyModel& model, TBestandsbeheer& bestanden, TDialog
     OKEnOvernemenButton =
         MaakKnop(this, "OKEnOvernemenButton", QStringLiteral("OK"), {136, 368, 153, 25});
 
+    // Tab follows the screen: the list between its arrows, the commands under it from top to
+    // bottom (the number beside the first), the composer row by row (connector, variable, label),
+    // then OK.
+    std::vector<QWidget*> tabvolgorde = {
+        SelectieOmlaagKnop, RegelsListBox,          SelectieOmhoogKnop,
+        VerwijderKnop,      RegelAanduidingEdit,    VervangKnop,
+        VoegToeKnop,        VerplaatsNaarBovenKnop, VerplaatsNaarOnderKnop};
+    for (int i = 0; i < MaxTermen; ++i) {
+        if (i > 0) tabvolgorde.push_back(KoppelComboBox[i - 1]);
+        tabvolgorde.push_back(VariabeleComboBox[i]);
+        tabvolgorde.push_back(LabelComboBox[i]);
+    }
+    tabvolgorde.push_back(OKEnOvernemenButton);
+    for (std::size_t i = 1; i < tabvolgorde.size(); ++i)
+        setTabOrder(tabvolgorde[i - 1], tabvolgorde[i]);
+
     connect(VerwijderKnop, &QPushButton::clicked, this, &TRegelsForm::VerwijderKnopClick);
     connect(SelectieOmlaagKnop, &QPushButton::clicked, this, &TRegelsForm::SelectieOmlaagKnopClick);
     connect(SelectieOmhoogKnop, &QPushButton::clicked, this, &TRegelsForm::SelectieOmhoogKnopClick);
@@ -256,6 +273,8 @@ void TRegelsForm::Spiegel() {
             auto* lijn = new QListWidgetItem(tekst, RegelsListBox);
             lijn->setSizeHint(QSize(0, 16));
         }
+        // A long rule is cut off at the list's fixed width; the tip shows it whole.
+        RegelsListBox->item(k)->setToolTip(tekst);
     }
     RegelsListBox->setCurrentRow(editor_.GeselecteerdeLijn);
     if (editor_.GeselecteerdeLijn < 0) RegelsListBox->clearSelection();

@@ -1,5 +1,6 @@
 // The "Regels" window on the offscreen platform, driven through its real controls.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "support/GescripteDialogen.h"
 #include "support/MaakModel.h"
 #include "support/VensterTest.h"
+#include "support/Voorbeelden.h"
 
 namespace {
 
@@ -539,6 +541,105 @@ class RegelsVensterTest : public TVensterTest {
         QCOMPARE(RegelTekst(model, 0), std::string("ALS Temp IS Koud DAN Kachel IS Laag"));
         QCOMPARE(RegelsOpSchijf(project), 1);
         QCOMPARE(bestanden->HuidigBestand(), project.toStdString());
+    }
+
+    // Each line of the list shows its whole rule as a tip, and Tab goes through the controls in
+    // the order they have on screen, skipping the rows that are hidden.
+    void tipsEnTabvolgorde() {
+        Maak(MetRegels(3));
+        QVERIFY(Schrijf(Pad("sjabloon.fld"), MetRegels(0)));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        auto* lijst = Element<QListWidget>(venster, "RegelsListBox");
+        QCOMPARE(lijst->count(), 3);
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(lijst->item(k)->toolTip(), QString::fromStdString(RegelTekst(model, k)));
+            QVERIFY(lijst->item(k)->toolTip().startsWith(QStringLiteral("ALS Temp IS")));
+        }
+        Element(venster, "SelectieOmlaagKnop")->setFocus();
+        QStringList volgorde;
+        for (int i = 0; i < 17; ++i) {
+            volgorde << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(volgorde,
+                 (QStringList{"SelectieOmlaagKnop", "RegelsListBox", "SelectieOmhoogKnop",
+                              "VerwijderKnop", "RegelAanduidingEdit", "VervangKnop", "VoegToeKnop",
+                              "VerplaatsNaarBovenKnop", "VerplaatsNaarOnderKnop",
+                              "Variabele1ComboBox", "Label1ComboBox", "Koppel1ComboBox",
+                              "Variabele2ComboBox", "Label2ComboBox", "Koppel2ComboBox",
+                              "Variabele3ComboBox", "Label3ComboBox"}));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("OKEnOvernemenButton"));
+        form->hide();
+    }
+
+    // After "Nieuw" the composer rows offer nothing of the model that is gone: kas.FLB opened,
+    // rule 4 shown, the editor closed with Nee; then "Nieuw", one variable X, and the rule editor
+    // again. The rows below row 1 keep their shown state, but without a variable they offer no
+    // labels, and "Voeg toe" no longer claims that a variable is used twice.
+    void naNieuwGeenLabelsVanHetVorigeModel() {
+        Maak(MetRegels(0));
+        form.reset();
+        QVERIFY(Schrijf(Pad("sjabloon.fld"), TFuzzyModel{}));
+        const QString kas = Pad("kas.FLB");
+        QVERIFY(Schrijf(kas, Voorbeeld("kas.FLB")));
+        model = TFuzzyModel{};
+        TBasisForm basis(model, *bestanden, *dialogen);
+        QVERIFY(basis.FormCreate());
+        basis.MaakVensters();
+        venster = basis.RegelsForm();
+        dialogen->teOpenen.push_back(kas.toStdString());
+        Element<QAction>(&basis, "Open1")->trigger();
+        QCOMPARE(model.AantalRegels, 9);
+
+        dialogen->antwoorden.push_back(Antwoord::Nee);
+        QVERIFY(MetModaal([&] { Element<QAction>(&basis, "RegelsMenukeuze")->trigger(); },
+                          [&](QWidget*) {
+                              auto* lijst = Element<QListWidget>(venster, "RegelsListBox");
+                              QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {},
+                                                lijst->visualItemRect(lijst->item(3)).center());
+                              QVERIFY(Box("Label2ComboBox")->count() > 0);
+                              Klik("OKEnOvernemenButton");
+                          }));
+        dialogen->antwoorden.push_back(Antwoord::Nee);
+        Element<QAction>(&basis, "New1")->trigger();
+        QCOMPARE(model.AantalVariabelen, 0);
+
+        dialogen->namen.push_back("X");
+        dialogen->antwoorden.push_back(Antwoord::Ja);
+        dialogen->opTeSlaan.push_back(Pad("x.FLB").toStdString());
+        QVERIFY(MetModaal([&] { Element<QAction>(&basis, "LidmaatschapsMenukeuze")->trigger(); },
+                          [&](QWidget* w) {
+                              QTest::mouseClick(Element<QPushButton>(w, "NieuweVariabeleButton"),
+                                                Qt::LeftButton);
+                              w->close();
+                          }));
+        QCOMPARE(model.AantalVariabelen, 1);
+
+        QStringList labels;
+        QString zichtbaar;
+        dialogen->antwoorden.push_back(Antwoord::Nee);
+        QVERIFY(MetModaal([&] { Element<QAction>(&basis, "RegelsMenukeuze")->trigger(); },
+                          [&](QWidget*) {
+                              zichtbaar = Zichtbaar();
+                              for (int rij = 1; rij <= 6; ++rij) {
+                                  QComboBox* v =
+                                      Box(QStringLiteral("Variabele%1ComboBox").arg(rij));
+                                  QComboBox* l = Box(QStringLiteral("Label%1ComboBox").arg(rij));
+                                  QCOMPARE(v->count(), 1);
+                                  labels << v->currentText() + QLatin1Char(':') +
+                                                QString::number(l->count()) + l->currentText();
+                              }
+                              Klik("VoegToeKnop");
+                              Klik("OKEnOvernemenButton");
+                          }));
+        // Rows 2 to 4 shown as rule 4 left them, row 1 prepared for the only variable.
+        QCOMPARE(zichtbaar, QStringLiteral("rk rk rk r. -. -"));
+        QCOMPARE(labels, (QStringList{"X:0", ":0", ":0", ":0", ":0", ":0"}));
+        QCOMPARE(dialogen->meldingen.size(), std::size_t(1));
+        QVERIFY(dialogen->meldingen[0] != MeldingHerhaaldeVariabele);
+        QCOMPARE(model.AantalRegels, 0);
+        QVERIFY(dialogen->AllesGebruikt());
     }
 };
 

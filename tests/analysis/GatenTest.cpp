@@ -10,6 +10,7 @@
 #include "analysis/Analyse.h"
 #include "inference/Evaluatie.h"
 #include "model/Bestand.h"
+#include "support/LeesAlles.h"
 
 namespace {
 
@@ -40,11 +41,6 @@ int Bevat(const TGaten& g, const std::int64_t* punt) {
 }
 
 std::string Beschrijf(const TFuzzyModel& m) { return SchrijfBestand(m); }
-
-std::string Lees(const std::string& pad) {
-    std::ifstream in(pad, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // What holds for any result: the counts add up, each box lies in the space and holds its example,
 // and no two boxes share a point.
@@ -166,7 +162,7 @@ TEST(Gaten, GelijkAanDeMotorOpHoekenEnWillekeurigePuntenVanBredeModellen) {
 
 TEST(Gaten, KasHeeftEenGatBijGoedNatMatig) {
     TFuzzyModel kas{};
-    ASSERT_TRUE(LeesBestand(kas, Lees(WERKBANK_BRON "/voorbeelden/kas.FLB")));
+    ASSERT_TRUE(LeesBestand(kas, LeesAlles(WERKBANK_BRON "/voorbeelden/kas.FLB")));
     const TGaten g = BerekenGaten(kas);
     ASSERT_EQ(g.AantalRijen, 3);
     EXPECT_EQ(g.Punten, TGetal(41 * 101 * 31));

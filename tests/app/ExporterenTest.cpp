@@ -17,17 +17,11 @@
 #include "export/Export.h"
 #include "model/Bestand.h"
 #include "platform/QtDialogen.h"
+#include "support/LeesAlles.h"
 #include "support/VensterTest.h"
 #include "support/Werkmap.h"
 
 namespace {
-
-std::string Lees(const std::string& pad) {
-    std::ifstream f(pad, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 const char* const KachelTekst =
     "0,1,1,1,0,0,1,Temp,0,0,40,2,0,Koud,0,0,10,20,Warm,10,20,40,40,Kachel,1,0,100,1,0,Laag,0,0,"
@@ -79,7 +73,7 @@ class ExporterenTest : public TVensterTest {
                                        "IEC 61131-7 FCL (*.fcl)"}));
         QCOMPARE(gekozen, QStringList{"C-bron (*.c)"});
         QVERIFY2(voorstel.endsWith("regelaar.c"), qPrintable(voorstel));
-        QCOMPARE(Lees(o.map.Bestand("regelaar.c")), ExporteerC(o.model, "regelaar").tekst);
+        QCOMPARE(LeesAlles(o.map.Bestand("regelaar.c")), ExporteerC(o.model, "regelaar").tekst);
 
         // Choosing another filter changes the extension of the proposed name.
         QString naamNaFilter;
@@ -93,7 +87,7 @@ class ExporterenTest : public TVensterTest {
             static_cast<QDialog*>(dialoog)->accept();
         }));
         QVERIFY2(naamNaFilter.endsWith("kas.fis"), qPrintable(naamNaFilter));
-        QCOMPARE(Lees(o.map.Bestand("kas.fis")), ExporteerFis(o.model, "kas").tekst);
+        QCOMPARE(LeesAlles(o.map.Bestand("kas.fis")), ExporteerFis(o.model, "kas").tekst);
 
         // The FCL filter and a typed extension.
         QVERIFY(o.Exporteer([&](QWidget* w) {
@@ -103,7 +97,7 @@ class ExporterenTest : public TVensterTest {
             dialoog->selectFile(QString::fromStdString(o.map.Bestand("kachel.fcl")));
             static_cast<QDialog*>(dialoog)->accept();
         }));
-        QCOMPARE(Lees(o.map.Bestand("kachel.fcl")), ExporteerFcl(o.model, "kachel").tekst);
+        QCOMPARE(LeesAlles(o.map.Bestand("kachel.fcl")), ExporteerFcl(o.model, "kachel").tekst);
     }
 
     void mislukkingInDeMeldingEnHetProgrammaLooptDoor() {
@@ -146,7 +140,7 @@ class ExporterenTest : public TVensterTest {
             dialoog->selectFile(QString::fromStdString(o.map.Bestand("daarna.fis")));
             static_cast<QDialog*>(dialoog)->accept();
         }));
-        QCOMPARE(Lees(o.map.Bestand("daarna.fis")), ExporteerFis(o.model, "daarna").tekst);
+        QCOMPARE(LeesAlles(o.map.Bestand("daarna.fis")), ExporteerFis(o.model, "daarna").tekst);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "bestand/Bestandsbeheer.h"
 #include "model/Bestand.h"
 #include "support/GescripteDialogen.h"
+#include "support/LeesAlles.h"
 #include "support/MaakModel.h"
 #include "support/Werkmap.h"
 
@@ -111,7 +112,7 @@ TEST_F(Bestandscommandos, NieuwMetEenHuidigBestandVraagt) {
         } else {
             EXPECT_EQ(SchrijfBestand(model), Sjabloon);
             EXPECT_EQ(bestanden.Titel(), "Nieuw Bestand");
-            const bool bewaard = TWerkmap::Lees("oven.FLB").find("0,0,41,") != std::string::npos;
+            const bool bewaard = LeesAlles("oven.FLB").find("0,0,41,") != std::string::npos;
             EXPECT_EQ(bewaard, a == Antwoord::Ja);
         }
     }
@@ -176,7 +177,7 @@ TEST_F(Bestandscommandos, OpslaanZonderNaamWordtOpslaanAls) {
 
     dialogen.opTeSlaan.push_back(map.Bestand("nieuw.FLB"));
     EXPECT_EQ(bestanden.BestandOpslaanClick(), Opslag::Opgeslagen);
-    EXPECT_EQ(TWerkmap::Lees("nieuw.FLB"), Sjabloon);
+    EXPECT_EQ(LeesAlles("nieuw.FLB"), Sjabloon);
     EXPECT_EQ(bestanden.HuidigBestand(), map.Bestand("nieuw.FLB"));
 }
 
@@ -185,7 +186,7 @@ TEST_F(Bestandscommandos, OpslaanSchrijftHetHuidigeBestandZonderReserve) {
     StartMet(map.Bestand("oven.FLB"));
     model.DefuzzificatieMethode = 0;
     EXPECT_EQ(bestanden.BestandOpslaanClick(), Opslag::Opgeslagen);
-    EXPECT_EQ(TWerkmap::Lees("oven.FLB"), SchrijfBestand(model));
+    EXPECT_EQ(LeesAlles("oven.FLB"), SchrijfBestand(model));
     EXPECT_FALSE(std::filesystem::exists("oven.BAK"));
 }
 
@@ -199,8 +200,8 @@ TEST_F(Bestandscommandos, OpslaanAlsMaaktEenmaalReserveInDeWerkmap) {
 
     dialogen.opTeSlaan.push_back(doel);
     EXPECT_EQ(bestanden.BestandOpslaanAlsClick(), Opslag::Opgeslagen);
-    EXPECT_EQ(TWerkmap::Lees("oven.BAK"), "oud");  // in the working folder, not beside the file
-    EXPECT_EQ(TWerkmap::Lees(doel), Sjabloon);
+    EXPECT_EQ(LeesAlles("oven.BAK"), "oud");  // in the working folder, not beside the file
+    EXPECT_EQ(LeesAlles(doel), Sjabloon);
 
     EXPECT_TRUE(dialogen.jaNeeVragen.empty());  // a backup was made: nothing to ask
 
@@ -213,15 +214,15 @@ TEST_F(Bestandscommandos, OpslaanAlsMaaktEenmaalReserveInDeWerkmap) {
     dialogen.antwoorden.push_back(Antwoord::Nee);
     EXPECT_EQ(bestanden.BestandOpslaanAlsClick(), Opslag::Geannuleerd);
     EXPECT_EQ(dialogen.jaNeeVragen, std::vector<std::string>{vraag});
-    EXPECT_EQ(TWerkmap::Lees(doel), Sjabloon);
-    EXPECT_EQ(TWerkmap::Lees("oven.BAK"), "oud");
+    EXPECT_EQ(LeesAlles(doel), Sjabloon);
+    EXPECT_EQ(LeesAlles("oven.BAK"), "oud");
 
     dialogen.opTeSlaan.push_back(doel);
     dialogen.antwoorden.push_back(Antwoord::Ja);
     EXPECT_EQ(bestanden.BestandOpslaanAlsClick(), Opslag::Opgeslagen);
     EXPECT_EQ(dialogen.jaNeeVragen, (std::vector<std::string>{vraag, vraag}));
-    EXPECT_EQ(TWerkmap::Lees("oven.BAK"), "oud");
-    EXPECT_EQ(TWerkmap::Lees(doel), SchrijfBestand(model));
+    EXPECT_EQ(LeesAlles("oven.BAK"), "oud");
+    EXPECT_EQ(LeesAlles(doel), SchrijfBestand(model));
     EXPECT_EQ(dialogen.opslaanVoorstellen.back(), doel);
     EXPECT_EQ(TWerkmap::AantalBestanden(map.Pad() / "projecten-\xC3\xAB"), 1);
     EXPECT_TRUE(dialogen.meldingen.empty());
@@ -276,7 +277,7 @@ TEST_F(Bestandscommandos, MisluktOpslaanVerliestNiets) {
         EXPECT_FALSE(d.beeindigd);
         EXPECT_TRUE(m == voor);
         EXPECT_EQ(b.HuidigBestand(), bestaand);
-        EXPECT_EQ(TWerkmap::Lees(bestaand), Oven);
+        EXPECT_EQ(LeesAlles(bestaand), Oven);
         EXPECT_EQ(TWerkmap::AantalBestanden(map.Pad() / "map"), 1);
         EXPECT_FALSE(std::filesystem::exists("oven.BAK"));
     }

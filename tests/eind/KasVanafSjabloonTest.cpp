@@ -33,6 +33,7 @@
 #include "rules/RegelTekst.h"
 #include "rules/RegelsForm.h"
 #include "support/GescripteDialogen.h"
+#include "support/LeesAlles.h"
 #include "support/VensterTest.h"
 #include "support/Voorbeelden.h"
 #include "support/Werkmap.h"
@@ -51,7 +52,7 @@ QString Tekst(const TNaam& naam) { return NaarQString(std::string_view(naam)); }
 
 // Project texts as QString, so that a failing comparison shows both.
 QString Inhoud(const std::string& tekst) { return QString::fromLatin1(tekst); }
-QString Bestand(const std::string& pad) { return Inhoud(TWerkmap::Lees(pad)); }
+QString Bestand(const std::string& pad) { return Inhoud(LeesAlles(pad)); }
 
 // What a user can do: only with a control that is shown and enabled.
 void Klik(QWidget* venster, const QString& naam) {

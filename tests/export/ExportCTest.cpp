@@ -18,19 +18,13 @@
 #include "export/Willekeurig.h"
 #include "inference/Evaluatie.h"
 #include "model/Bestand.h"
+#include "support/LeesAlles.h"
 #include "support/MaakModel.h"
 #include "support/Werkmap.h"
 
 namespace {
 
 const std::string Evalueerder = std::string(WERKBANK_BIN) + "/tools/fuzzy-evalueer";
-
-std::string Lees(const std::string& pad) {
-    std::ifstream f(pad, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 void Schrijf(const std::string& pad, const std::string& inhoud) {
     std::ofstream(pad, std::ios::binary) << inhoud;
@@ -136,23 +130,23 @@ class ExportC : public ::testing::Test {
             EXPECT_EQ(Voer(Evalueerder + " project.FLB --csv --methode " + methoden[k] +
                            " < invoer.csv > verwacht.csv"),
                       0);
-            verwacht[k] = Lees(map.Bestand("verwacht.csv"));
+            verwacht[k] = LeesAlles(map.Bestand("verwacht.csv"));
             EXPECT_GT(verwacht[k].size(), 0u);
         }
         for (const TVariant& v : Varianten()) {
             // Without the program part the file is a plain unit, clean under the options.
             EXPECT_EQ(Voer(v.opdracht + " -c regelaar.c -o regelaar.o 2> fouten.txt"), 0)
                 << v.naam << "\n"
-                << Lees(map.Bestand("fouten.txt")) << e.tekst;
+                << LeesAlles(map.Bestand("fouten.txt")) << e.tekst;
             if (Voer(v.opdracht + " -DFUZZY_WERKBANK_MAIN regelaar.c -o regelaar 2> fouten.txt") !=
                 0) {
-                ADD_FAILURE() << v.naam << "\n" << Lees(map.Bestand("fouten.txt")) << e.tekst;
+                ADD_FAILURE() << v.naam << "\n" << LeesAlles(map.Bestand("fouten.txt")) << e.tekst;
                 continue;
             }
             for (int k = 0; k < 2; ++k) {
                 EXPECT_EQ(
                     Voer(std::string("./regelaar ") + methoden[k] + " < invoer.csv > uit.csv"), 0);
-                if (Lees(map.Bestand("uit.csv")) != verwacht[k]) {
+                if (LeesAlles(map.Bestand("uit.csv")) != verwacht[k]) {
                     ADD_FAILURE() << v.naam << ", " << methoden[k] << ": outcomes differ\n"
                                   << SchrijfBestand(m);
                     return 0;
@@ -170,8 +164,8 @@ class ExportC : public ::testing::Test {
 TEST_F(ExportC, DeVoorbeeldenOpElkPunt) {
     for (const char* naam : {"kachel", "kas"}) {
         TFuzzyModel m{};
-        ASSERT_TRUE(
-            LeesBestand(m, Lees(std::string(WERKBANK_BRON) + "/voorbeelden/" + naam + ".FLB")));
+        ASSERT_TRUE(LeesBestand(
+            m, LeesAlles(std::string(WERKBANK_BRON) + "/voorbeelden/" + naam + ".FLB")));
         TRegelaar r;
         std::string melding;
         ASSERT_TRUE(MaakRegelaar(m, naam, r, melding));
@@ -222,7 +216,7 @@ TEST_F(ExportC, GeenSamengevoegdeVermenigvuldigingEnOptelling) {
 // An x87 unit or -ffast-math would give other outcomes: the file refuses to compile.
 TEST_F(ExportC, DeWachtWeigertCompilersDieAndersRekenen) {
     TFuzzyModel m{};
-    ASSERT_TRUE(LeesBestand(m, Lees(std::string(WERKBANK_BRON) + "/voorbeelden/kas.FLB")));
+    ASSERT_TRUE(LeesBestand(m, LeesAlles(std::string(WERKBANK_BRON) + "/voorbeelden/kas.FLB")));
     Schrijf(map.Bestand("kas.c"), ExporteerC(m, "kas").tekst);
     struct {
         const char* opties;
@@ -241,7 +235,7 @@ TEST_F(ExportC, DeWachtWeigertCompilersDieAndersRekenen) {
             continue;
         }
         EXPECT_NE(Voer("cc " + opties + " -c kas.c -o kas.o 2> fouten.txt"), 0) << opties;
-        const std::string fouten = Lees(map.Bestand("fouten.txt"));
+        const std::string fouten = LeesAlles(map.Bestand("fouten.txt"));
         EXPECT_NE(fouten.find("#error"), std::string::npos) << opties << "\n" << fouten;
         EXPECT_NE(fouten.find(g.melding), std::string::npos) << opties << "\n" << fouten;
     }

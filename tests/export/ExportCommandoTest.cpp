@@ -9,17 +9,11 @@
 
 #include "export/ExportCommando.h"
 #include "support/GescripteDialogen.h"
+#include "support/LeesAlles.h"
 #include "support/MaakModel.h"
 #include "support/Werkmap.h"
 
 namespace {
-
-std::string Lees(const std::string& pad) {
-    std::ifstream f(pad, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 const TSchrijfFunctie Echt = [](int fd, const void* data, std::size_t lengte) {
     return ::write(fd, data, lengte);
@@ -78,12 +72,12 @@ TEST(ExportCommando, SchrijftHetBestandVeilig) {
     d.teExporteren.push_back(TBestandKeuze{map.Bestand("oven"), 0});
     TWerkmap::Schrijf(map.Bestand("oven.c"), "oud");
     EXPECT_TRUE(ExporteerMenukeuze(Kachel(), "", d, Echt));
-    EXPECT_EQ(Lees(map.Bestand("oven.c")), ExporteerC(Kachel(), "oven").tekst);
+    EXPECT_EQ(LeesAlles(map.Bestand("oven.c")), ExporteerC(Kachel(), "oven").tekst);
     EXPECT_TRUE(d.meldingen.empty());
 
     d.teExporteren.push_back(TBestandKeuze{map.Bestand("kachel.fcl"), 0});
     EXPECT_TRUE(ExporteerMenukeuze(Kachel(), map.Bestand("kachel.FLB"), d, Echt));
-    EXPECT_EQ(Lees(map.Bestand("kachel.fcl")), ExporteerFcl(Kachel(), "kachel").tekst);
+    EXPECT_EQ(LeesAlles(map.Bestand("kachel.fcl")), ExporteerFcl(Kachel(), "kachel").tekst);
 }
 
 TEST(ExportCommando, WeigeringEnMislukkingInDeMelding) {
@@ -108,7 +102,7 @@ TEST(ExportCommando, WeigeringEnMislukkingInDeMelding) {
     ASSERT_EQ(d.meldingen.size(), 2u);
     EXPECT_EQ(d.meldingen[1].rfind("Exporteren is mislukt.\r\n", 0), 0u) << d.meldingen[1];
     EXPECT_GT(d.meldingen[1].size(), std::string("Exporteren is mislukt.\r\n").size());
-    EXPECT_EQ(Lees(map.Bestand("kachel.fll")), "oud");
+    EXPECT_EQ(LeesAlles(map.Bestand("kachel.fll")), "oud");
     EXPECT_TRUE(d.AllesGebruikt());
 }
 

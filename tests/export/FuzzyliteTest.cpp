@@ -18,16 +18,10 @@
 #include "export/Willekeurig.h"
 #include "inference/Evaluatie.h"
 #include "model/Bestand.h"
+#include "support/LeesAlles.h"
 #include "support/Werkmap.h"
 
 namespace {
-
-std::string Lees(const std::string& pad) {
-    std::ifstream f(pad, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 int Voer(const std::string& opdracht) {
     const int status = std::system(opdracht.c_str());
@@ -102,9 +96,9 @@ class Fuzzylite : public ::testing::Test {
              " -of fld -d rooster.fld -o uit.fld -decimals 9 -dheader false -dinputs false"
              " > fuzzylite.txt 2>&1");
         // fuzzylite ends with 0 also when it refuses a file; what it says tells.
-        const std::string gezegd = Lees(map.Bestand("fuzzylite.txt"));
+        const std::string gezegd = LeesAlles(map.Bestand("fuzzylite.txt"));
         EXPECT_EQ(gezegd, "") << ext << "\n" << e.tekst;
-        std::istringstream uit(Lees(map.Bestand("uit.fld")));
+        std::istringstream uit(LeesAlles(map.Bestand("uit.fld")));
 
         TRegelaar r;
         EXPECT_TRUE(MaakRegelaar(m, "model", r, melding));
@@ -176,8 +170,8 @@ TEST_F(Fuzzylite, DeVoorbeelden) {
         "| voorbeeld | formaat | methode | punten | gevuurd | gemiddeld verschil | grootste |\n");
     for (const char* naam : {"kachel", "kas"}) {
         TFuzzyModel m{};
-        ASSERT_TRUE(
-            LeesBestand(m, Lees(std::string(WERKBANK_BRON) + "/voorbeelden/" + naam + ".FLB")));
+        ASSERT_TRUE(LeesBestand(
+            m, LeesAlles(std::string(WERKBANK_BRON) + "/voorbeelden/" + naam + ".FLB")));
         ASSERT_TRUE(Smal(m));
         TRegelaar r;
         std::string melding;

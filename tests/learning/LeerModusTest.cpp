@@ -13,6 +13,7 @@
 
 #include "../tools/JsonLezer.h"
 #include "model/Bestand.h"
+#include "support/LeesAlles.h"
 #include "support/Proces.h"
 #include "support/Werkmap.h"
 
@@ -64,7 +65,7 @@ TEST_F(LeerModus, SchrijftEenModelZonderGatEnHetVerslagAlsJson) {
     // The workbench reads it; the evaluator's own analysis finds no point of the data's box (hoek
     // -90..90, snelheid -20..20) without a rule: every gap lies on the range's own ends.
     TFuzzyModel m{};
-    ASSERT_TRUE(LeesBestand(m, TWerkmap::Lees(model)));
+    ASSERT_TRUE(LeesBestand(m, LeesAlles(model)));
     const TAfloop analyse = DraaiProces(Programma, {model, "--analyse", "--json"});
     ASSERT_EQ(analyse.code, 0) << analyse.fout;
     const TJsonWaarde gaten = TJsonLezer::Lees(analyse.uit)["gaten"];
@@ -107,10 +108,10 @@ TEST_F(LeerModus, TweeKeerDezelfdeBytesEnTekstverslag) {
                                            "--labels", "2",      "--methode", "maxima"};
     const TAfloop a = DraaiProces(Programma, args);
     ASSERT_EQ(a.code, 0) << a.fout;
-    const std::string eerste = TWerkmap::Lees(model);
+    const std::string eerste = LeesAlles(model);
     const TAfloop b = DraaiProces(Programma, args);
     ASSERT_EQ(b.code, 0) << b.fout;
-    EXPECT_EQ(TWerkmap::Lees(model), eerste);
+    EXPECT_EQ(LeesAlles(model), eerste);
     TFuzzyModel m{};
     ASSERT_TRUE(LeesBestand(m, eerste));
     EXPECT_LE(m.AantalRegels, 5);
@@ -184,7 +185,7 @@ TEST_F(LeerModus, CtrlCLaatHetOudeBestandStaan) {
     ASSERT_EQ(::waitpid(kind, &status, 0), kind);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 130);
-    EXPECT_EQ(TWerkmap::Lees(model), "oud");
+    EXPECT_EQ(LeesAlles(model), "oud");
     EXPECT_EQ(TWerkmap::AantalBestanden(map.Pad()), 3);
 }
 

@@ -6,13 +6,9 @@
 #include <iterator>
 
 #include "model/Bestand.h"
+#include "support/LeesAlles.h"
 
 namespace {
-
-std::string Lees(const std::filesystem::path& pad) {
-    std::ifstream in(pad, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 TEST(Voorbeelden, ElkMeegeleverdProjectLaadtEnKomtOngeschondenTerug) {
     const std::filesystem::path bron(WERKBANK_BRON);
@@ -22,7 +18,7 @@ TEST(Voorbeelden, ElkMeegeleverdProjectLaadtEnKomtOngeschondenTerug) {
     ASSERT_GE(bestanden.size(), 3u);
     for (const auto& pad : bestanden) {
         SCOPED_TRACE(pad.string());
-        const std::string tekst = Lees(pad);
+        const std::string tekst = LeesAlles(pad);
         TFuzzyModel m{};
         ASSERT_TRUE(LeesBestand(m, tekst));
         EXPECT_EQ(SchrijfBestand(m), tekst);

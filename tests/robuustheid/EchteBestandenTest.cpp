@@ -20,6 +20,7 @@
 #include "model/Bestand.h"
 #include "support/GescripteDialogen.h"
 #include "support/Kindproces.h"
+#include "support/LeesAlles.h"
 #include "support/Werkmap.h"
 
 namespace {
@@ -67,7 +68,7 @@ struct TSessie {
 std::string Inhoud(const std::string& pad, const TSessie& s) {
     std::error_code fout;
     if (!fs::exists(fs::symlink_status(pad, fout))) return "weg";
-    const std::string tekst = TWerkmap::Lees(pad);
+    const std::string tekst = LeesAlles(pad);
     return tekst == Oven ? "oud" : tekst == s.Nieuw() ? "nieuw" : "'" + tekst + "'";
 }
 
@@ -348,8 +349,7 @@ TEST_F(EchteBestanden, ZonderTijdelijkBestandWordtTerPlekkeGeschreven) {
             s.d.opTeSlaan.push_back(doel);
             v += std::string("opslaan als: ") + Woord(s.b.BestandOpslaanAlsClick());
             v += ", " + Inhoud(doel, s) +
-                 ", backup is de vorige: " + std::to_string(TWerkmap::Lees("oven.BAK") == eerste) +
-                 "\n";
+                 ", backup is de vorige: " + std::to_string(LeesAlles("oven.BAK") == eerste) + "\n";
             const std::string tweede = s.Nieuw();
             s.m.VariabeleLijst[0].Max = 79;
             long over = 20;
@@ -363,7 +363,7 @@ TEST_F(EchteBestanden, ZonderTijdelijkBestandWordtTerPlekkeGeschreven) {
                 return ::write(f, data, stuk);
             };
             v += std::string("mislukt: ") + Woord(s.b.BestandOpslaanClick());
-            v += ", vorige tekst terug: " + std::to_string(TWerkmap::Lees(doel) == tweede) + "\n";
+            v += ", vorige tekst terug: " + std::to_string(LeesAlles(doel) == tweede) + "\n";
             return v + s.Meldingen();
         });
         EXPECT_EQ(
@@ -388,7 +388,7 @@ TEST_F(EchteBestanden, DeLangsteNaamKanWordenOpgeslagen) {
         EXPECT_EQ(TWerkmap::AantalBestanden("map"), 2);
     }
     EXPECT_TRUE(s.d.meldingen.empty());
-    EXPECT_EQ(TWerkmap::Lees(std::string(251, 'a') + ".BAK"), s.Nieuw());
+    EXPECT_EQ(LeesAlles(std::string(251, 'a') + ".BAK"), s.Nieuw());
 }
 
 // A FIFO or a folder where a file is expected is refused at once: reading one would wait for a

@@ -12,6 +12,7 @@
 #include "robuustheid/Controle.h"
 #include "robuustheid/Mutaties.h"
 #include "support/GescripteDialogen.h"
+#include "support/LeesAlles.h"
 #include "support/Werkmap.h"
 
 namespace {
@@ -42,7 +43,7 @@ std::vector<std::string> Zaden() {
     for (const auto& e : std::filesystem::directory_iterator(bron / "voorbeelden"))
         if (e.path().extension() == ".FLB") paden.push_back(e.path());
     std::sort(paden.begin(), paden.end());
-    for (const auto& pad : paden) zaden.push_back(TWerkmap::Lees(pad.string()));
+    for (const auto& pad : paden) zaden.push_back(LeesAlles(pad.string()));
     for (const char* tekst : {
              "0,1,1,1,0,0,1,Temp,0,0,40,2,0,Koud,0,0,10,20,Warm,10,20,40,40,Kachel,1,0,100,1,0,"
              "Laag,0,0,20,50,2,0,1,2,1,0,0",

@@ -22,6 +22,7 @@
 #include "model/Bestand.h"
 #include "support/GescripteDialogen.h"
 #include "support/Kindproces.h"
+#include "support/LeesAlles.h"
 #include "support/Werkmap.h"
 
 namespace {
@@ -176,7 +177,7 @@ class OpslaanFouten : public ::testing::Test {
         u.beeindigd = d.beeindigd || b.Beeindigd();
         u.modelGelijk = m == voor;
         u.huidigGelijk = b.HuidigBestand() == bestaand;
-        u.oudeTekst = TWerkmap::Lees(fs::exists(bestaand) ? bestaand : verplaatst);
+        u.oudeTekst = LeesAlles(fs::exists(bestaand) ? bestaand : verplaatst);
         const fs::path oudeMap = fs::exists("map") ? fs::path("map") : fs::path("weg");
         u.aantalInMap = fs::exists(oudeMap) ? TWerkmap::AantalBestanden(oudeMap) : 0;
         u.backupGemaakt = fs::exists("oven.BAK");
@@ -185,7 +186,7 @@ class OpslaanFouten : public ::testing::Test {
         b.Schrijf = [](int fd, const void* data, std::size_t n) { return ::write(fd, data, n); };
         d.opTeSlaan.push_back(werkmap.Bestand("vrij/oven.FLB"));
         u.daarnaOpgeslagen = b.BestandOpslaanAlsClick() == Opslag::Opgeslagen &&
-                             TWerkmap::Lees(werkmap.Bestand("vrij/oven.FLB")) == SchrijfBestand(m);
+                             LeesAlles(werkmap.Bestand("vrij/oven.FLB")) == SchrijfBestand(m);
         return u;
     }
 
@@ -258,7 +259,7 @@ TEST_F(OpslaanFouten, DeKernelWeigertHetSchrijven) {
         Controleer(u, g.melding);
         fs::permissions(map, fs::perms(0755));
         fs::permissions(bestaand, fs::perms(0644));
-        EXPECT_EQ(TWerkmap::Lees(bestaand), Oven);
+        EXPECT_EQ(LeesAlles(bestaand), Oven);
         fs::remove("vrij/oven.FLB");
     }
 }

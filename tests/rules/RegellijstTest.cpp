@@ -14,23 +14,9 @@ namespace {
 
 constexpr int Temp = 0, Vocht = 1, Kachel = 2;
 
-MaakModel Variabelen() {
-    return MaakModel()
-        .Input("Temp", 0, 40)
-        .Label("Koud", 0, 0, 10, 20)
-        .Label("Warm", 20, 30, 40, 40)
-        .Input("Vocht", 0, 100)
-        .Label("Droog", 0, 0, 20, 40)
-        .Label("Nat", 40, 60, 100, 100)
-        .Output("Kachel", 0, 100)
-        .Label("Laag", 0, 0, 20, 50)
-        .Label("Midden", 20, 50, 50, 80)
-        .Label("Hoog", 50, 80, 100, 100);
-}
-
 // n different rules: rule k concludes Kachel with label k % 3 from Temp (k < 3) or Vocht.
 TFuzzyModel MetRegels(int n) {
-    MaakModel m = Variabelen();
+    MaakModel m = TempVochtKachel();
     for (int k = 0; k < n; ++k)
         m.Regel({{k < 3 ? Temp : Vocht, k % 2, KoppelEN},
                  {k < 3 ? Vocht : Temp, (k / 2) % 2, KoppelDAN},
@@ -162,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TLijstGeval>& info) { return info.param.naam; });
 
 TEST(Activeren, ZonderRegelsRij1MetEersteVariabeleEnLabel) {
-    const TFuzzyModel model = Variabelen();
+    const TFuzzyModel model = TempVochtKachel();
     TRegelEditor editor;
     // Rows 2 ... 6 keep their shown state; the connector box of row 1 keeps its choice.
     editor.Rijen[1].Koppel.Gekozen = 1;

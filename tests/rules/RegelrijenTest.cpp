@@ -12,22 +12,13 @@ namespace {
 
 // Six variables, so that a six-term rule can name each once. "Leeg" has no labels.
 TFuzzyModel ZesVariabelen() {
-    return MaakModel()
-        .Input("Temp", 0, 40)
-        .Label("Koud", 0, 0, 10, 20)
-        .Label("Warm", 20, 30, 40, 40)
-        .Input("Vocht", 0, 100)
-        .Label("Droog", 0, 0, 20, 40)
-        .Label("Nat", 40, 60, 100, 100)
-        .Label("Zeer", 80, 90, 100, 100)
-        .Input("Licht", 0, 10)
-        .Label("Donker", 0, 0, 2, 5)
-        .Input("Leeg", 0, 1)
-        .Input("Wind", 0, 50)
-        .Label("Stil", 0, 0, 5, 10)
-        .Output("Kachel", 0, 100)
-        .Label("Laag", 0, 0, 20, 50)
-        .Label("Hoog", 50, 80, 100, 100);
+    return MetKachel(TempEnVocht()
+                         .Label("Zeer", 80, 90, 100, 100)
+                         .Input("Licht", 0, 10)
+                         .Label("Donker", 0, 0, 2, 5)
+                         .Input("Leeg", 0, 1)
+                         .Input("Wind", 0, 50)
+                         .Label("Stil", 0, 0, 5, 10));
 }
 constexpr int Temp = 0, Vocht = 1, Licht = 2, Leeg = 3, Wind = 4, Kachel = 5;
 constexpr int EN = 0, DAN = 1, LeegItem = 2, Verborgen = -2;
@@ -309,7 +300,7 @@ TEST(VariabeleGekozen, VultLabelsEnKiestHetEerste) {
         int gekozen;
     } gevallen[] = {
         {Vocht, {"Droog", "Nat", "Zeer"}, 0},
-        {Kachel, {"Laag", "Hoog"}, 0},
+        {Kachel, {"Laag", "Midden", "Hoog"}, 0},
         {Leeg, {}, -1},
     };
     for (const auto& g : gevallen) {

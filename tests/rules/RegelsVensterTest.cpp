@@ -24,21 +24,8 @@
 
 namespace {
 
-MaakModel Variabelen() {
-    return MaakModel()
-        .Input("Temp", 0, 40)
-        .Label("Koud", 0, 0, 10, 20)
-        .Label("Warm", 20, 30, 40, 40)
-        .Input("Vocht", 0, 100)
-        .Label("Droog", 0, 0, 20, 40)
-        .Label("Nat", 40, 60, 100, 100)
-        .Output("Kachel", 0, 100)
-        .Label("Laag", 0, 0, 20, 50)
-        .Label("Hoog", 50, 80, 100, 100);
-}
-
 TFuzzyModel MetRegels(int n) {
-    MaakModel m = Variabelen();
+    MaakModel m = TempVochtKachel();
     for (int k = 0; k < n; ++k)
         m.Regel({{0, k % 2, KoppelEN}, {1, (k / 2) % 2, KoppelDAN}, {2, (k / 4) % 2, KoppelGeen}});
     return m;
@@ -288,14 +275,14 @@ class RegelsVensterTest : public TVensterTest {
         Kies(venster, "Koppel2ComboBox", 1);
         QCOMPARE(Zichtbaar(), QStringLiteral("rk rk r. -. -. -"));
         Kies(venster, "Variabele3ComboBox", 2);
-        Kies(venster, "Label3ComboBox", 1);
+        Kies(venster, "Label3ComboBox", 2);
         Klik("VoegToeKnop");
 
         QVERIFY(dialogen->meldingen.empty());
         QCOMPARE(model.AantalRegels, 1);
         const TRegel& regel = model.RegelLijst[0];
         QCOMPARE(regel.AantalTermen, 3);
-        const int verwacht[3][3] = {{0, 0, KoppelEN}, {1, 0, KoppelDAN}, {2, 1, KoppelGeen}};
+        const int verwacht[3][3] = {{0, 0, KoppelEN}, {1, 0, KoppelDAN}, {2, 2, KoppelGeen}};
         for (int t = 0; t < 3; ++t) {
             QCOMPARE(regel.Termen[t].Variabele, verwacht[t][0]);
             QCOMPARE(regel.Termen[t].Label, verwacht[t][1]);

@@ -84,3 +84,26 @@ inline TFuzzyModel SchildwachtModel() {
     std::memset(&m, 0x5A, sizeof m);
     return m;
 }
+
+// The inputs the rule tests share: Temp (Koud, Warm) and Vocht (Droog, Nat). Vocht comes last, so
+// a test can give it another label or add inputs before the output.
+inline MaakModel TempEnVocht() {
+    return MaakModel()
+        .Input("Temp", 0, 40)
+        .Label("Koud", 0, 0, 10, 20)
+        .Label("Warm", 20, 30, 40, 40)
+        .Input("Vocht", 0, 100)
+        .Label("Droog", 0, 0, 20, 40)
+        .Label("Nat", 40, 60, 100, 100);
+}
+
+// The output Kachel (Laag, Midden, Hoog) after what `m` holds.
+inline MaakModel MetKachel(MaakModel m) {
+    return m.Output("Kachel", 0, 100)
+        .Label("Laag", 0, 0, 20, 50)
+        .Label("Midden", 20, 50, 50, 80)
+        .Label("Hoog", 50, 80, 100, 100);
+}
+
+// Temp (0) and Vocht (1) to Kachel (2), without rules.
+inline MaakModel TempVochtKachel() { return MetKachel(TempEnVocht()); }

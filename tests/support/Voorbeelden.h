@@ -3,22 +3,22 @@
 // greenhouse (Temp, Vocht, Wind to Raam, nine rules, a hole around Temp 20, Vocht 90, Wind 10).
 #pragma once
 
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "model/Bestand.h"
 #include "model/Model.h"
+#include "support/LeesAlles.h"
 
 inline std::string VoorbeeldPad(const std::string& naam) {
     return std::string(WERKBANK_BRON) + "/voorbeelden/" + naam;
 }
 
 inline std::string VoorbeeldTekst(const std::string& naam) {
-    std::ifstream in(VoorbeeldPad(naam), std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open example " + naam);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!std::filesystem::is_regular_file(VoorbeeldPad(naam)))
+        throw std::runtime_error("cannot open example " + naam);
+    return LeesAlles(VoorbeeldPad(naam));
 }
 
 inline TFuzzyModel Voorbeeld(const std::string& naam) {

@@ -36,10 +36,6 @@ class TWerkmap {
     static void Schrijf(const std::string& pad, const std::string& inhoud) {
         std::ofstream(pad, std::ios::binary) << inhoud;
     }
-    static std::string Lees(const std::string& pad) {
-        std::ifstream in(pad, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
     // The names in a folder, to see that no temporary file stayed behind.
     static int AantalBestanden(const std::filesystem::path& map) {
         int n = 0;

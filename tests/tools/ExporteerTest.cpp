@@ -12,6 +12,7 @@
 
 #include "export/Export.h"
 #include "model/Bestand.h"
+#include "support/LeesAlles.h"
 #include "support/MaakModel.h"
 #include "support/Proces.h"
 
@@ -21,13 +22,6 @@ namespace {
 
 const std::string Programma = WERKBANK_BIN "/tools/fuzzy-evalueer";
 const std::string Kas = WERKBANK_BRON "/voorbeelden/kas.FLB";
-
-std::string Lees(const fs::path& pad) {
-    std::ifstream in(pad, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class ExporteerProces : public ::testing::Test {
   protected:
@@ -42,7 +36,7 @@ class ExporteerProces : public ::testing::Test {
 
     TFuzzyModel KasModel() {
         TFuzzyModel m{};
-        EXPECT_TRUE(LeesBestand(m, Lees(Kas)));
+        EXPECT_TRUE(LeesBestand(m, LeesAlles(Kas)));
         return m;
     }
 
@@ -68,7 +62,7 @@ TEST_F(ExporteerProces, NaarDeStandaarduitvoerEnNaarEenBestand) {
             Draai({Kas, std::string("--exporteer=") + g.formaat, "--uit", doel.string()});
         EXPECT_EQ(b.code, 0) << b.fout;
         EXPECT_EQ(b.uit, "");
-        EXPECT_EQ(Lees(doel), verwacht) << g.formaat;
+        EXPECT_EQ(LeesAlles(doel), verwacht) << g.formaat;
     }
     // --methode chooses the method written into the file.
     TFuzzyModel maxima = m;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LeesAlles.h"
 #include "support/Proces.h"
 
 namespace fs = std::filesystem;
@@ -21,13 +22,6 @@ namespace {
 const std::string Programma = WERKBANK_BIN "/tools/fuzzy-evalueer";
 const std::string Fixtures = WERKBANK_BRON "/tests/tools";
 const std::string Maximaal = WERKBANK_BRON "/bench/maximaal.FLB";
-
-std::string Lees(const fs::path& pad) {
-    std::ifstream in(pad, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void Schrijf(const fs::path& pad, const std::string& inhoud) {
     std::ofstream(pad, std::ios::binary) << inhoud;
@@ -549,7 +543,7 @@ TEST_F(Proces, TeLangeCsvRegel) {
 
 // Whatever a damaged file holds, the evaluator refuses it or evaluates it; it never crashes.
 TEST_F(Proces, BeschadigdeBestandenLatenHetNietVallen) {
-    const std::string goed = Lees(Verwarming);
+    const std::string goed = LeesAlles(Verwarming);
     std::mt19937 rng(7);
     const std::string tekens = "0123456789,-,,9";
     int geweigerd = 0, geevalueerd = 0;

@@ -36,6 +36,7 @@
 #include "platform/Vensterbouw.h"
 #include "platform/Warmtekaart.h"
 #include "support/GescripteDialogen.h"
+#include "support/LeesAlles.h"
 #include "support/MaakModel.h"
 #include "support/VensterTest.h"
 #include "support/Voorbeelden.h"
@@ -47,7 +48,7 @@ namespace {
 
 TFuzzyModel Lees(const std::string& pad) {
     TFuzzyModel m{};
-    if (!LeesBestand(m, TWerkmap::Lees(pad))) qFatal("cannot read %s", pad.c_str());
+    if (!LeesBestand(m, LeesAlles(pad))) qFatal("cannot read %s", pad.c_str());
     return m;
 }
 

@@ -8,6 +8,7 @@
 #include "import/ImportCommando.h"
 #include "model/Bestand.h"
 #include "support/GescripteDialogen.h"
+#include "support/LeesAlles.h"
 #include "support/Werkmap.h"
 
 namespace {
@@ -57,7 +58,7 @@ TEST(ImportCommando, NaDeVraagWordtHetGeimporteerdeModelHetHuidige) {
     EXPECT_EQ(o.titel, "Nieuw Bestand");
     EXPECT_TRUE(o.d.AllesGebruikt());
     // The project file on disk is untouched.
-    EXPECT_EQ(TWerkmap::Lees("kachel.FLB"), Project);
+    EXPECT_EQ(LeesAlles("kachel.FLB"), Project);
 }
 
 TEST(ImportCommando, AnnulerenOfGeenKeuzeLaatAllesZoalsHetWas) {

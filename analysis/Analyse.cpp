@@ -263,8 +263,9 @@ TGaten BerekenGaten(const TFuzzyModel& model) {
     TGaten g;
     g.AantalRijen = b.AantalRijen;
     g.Punten = TGetal(1);
+    // Every row is named before an empty range ends the count.
+    for (int k = 0; k < b.AantalRijen; ++k) g.RijVariabele[k] = b.RijVariabele[k];
     for (int k = 0; k < b.AantalRijen; ++k) {
-        g.RijVariabele[k] = b.RijVariabele[k];
         const TVariabele& v = model.VariabeleLijst[b.RijVariabele[k]];
         if (IsLeeg(v)) {
             g.Punten = TGetal(0);

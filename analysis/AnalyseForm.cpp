@@ -420,7 +420,7 @@ void TAnalyseForm::TekenPlaatje() {
 }
 
 void TAnalyseForm::ToonWaarom() {
-    const TUitleg uitleg = LegUit(*Kopie_, editor_.Punt);
+    const TUitleg uitleg = LegUit(*Kopie_, Evalueer(*Kopie_, editor_.Punt));
     QStringList regels;
     for (const std::string& r : UitlegRapport(*Kopie_, uitleg)) regels << NaarQString(r);
     WaaromTextEdit->setPlainText(regels.join(QLatin1Char('\n')));

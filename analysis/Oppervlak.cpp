@@ -25,6 +25,36 @@ std::vector<std::int32_t> Rasterwaarden(std::int32_t min, std::int32_t max, int 
     return uit;
 }
 
+void LoopOverRaster(const TFuzzyModel& model, int rijX, int rijY,
+                    const std::int32_t (&waarden)[MaxInputs],
+                    const std::vector<std::int32_t>& xWaarden,
+                    const std::vector<std::int32_t>& yWaarden, const TRasterPunt& punt) {
+    const TVoorbereid voorbereid(model);
+    const int rijen = voorbereid.AantalRijen();
+    if (rijX < 0 || rijX >= rijen || rijY >= rijen || rijY == rijX) return;
+    const std::size_t nx = xWaarden.size(), ny = yWaarden.size();
+    if (ny == 0) return;
+    auto blok = std::make_unique<TBlok>();
+    std::size_t bx[BlokRijen], by[BlokRijen];
+    for (std::size_t x = 0, y = 0; x < nx;) {
+        int aantal = 0;
+        for (; aantal < BlokRijen && x < nx; ++aantal) {
+            for (int k = 0; k < rijen; ++k) blok->Waarde[k][aantal] = waarden[k];
+            blok->Waarde[rijX][aantal] = xWaarden[x];
+            if (rijY >= 0) blok->Waarde[rijY][aantal] = yWaarden[y];
+            bx[aantal] = x;
+            by[aantal] = y;
+            if (++y == ny) {
+                y = 0;
+                ++x;
+            }
+        }
+        // The same bits as one by one.
+        voorbereid.EvalueerBlok(*blok, aantal);
+        for (int i = 0; i < aantal; ++i) punt(bx[i], by[i], blok->Uitkomst[i], blok->Gevuurd[i]);
+    }
+}
+
 TOppervlak BerekenOppervlak(const TFuzzyModel& model, int rijX, int rijY,
                             const std::int32_t (&waarden)[MaxInputs], int stappen) {
     TOppervlak o;
@@ -35,31 +65,18 @@ TOppervlak BerekenOppervlak(const TFuzzyModel& model, int rijX, int rijY,
     o.RijY = rijY < 0 ? -1 : rijY;
     const TVariabele& vx = model.VariabeleLijst[voorbereid.RijVariabele(rijX)];
     o.XWaarden = Rasterwaarden(vx.Min, vx.Max, stappen);
+    o.YWaarden = {0};
     if (o.RijY >= 0) {
         const TVariabele& vy = model.VariabeleLijst[voorbereid.RijVariabele(o.RijY)];
         o.YWaarden = Rasterwaarden(vy.Min, vy.Max, stappen);
-    } else {
-        o.YWaarden = {0};
     }
     const std::size_t nx = o.XWaarden.size();
-    const std::size_t totaal = nx * o.YWaarden.size();
-    o.Uitkomst.resize(totaal);
-    o.Gevuurd.resize(totaal);
-    // The grid in blocks of rows for the prepared evaluator: the same bits as one by one.
-    auto blok = std::make_unique<TBlok>();
-    for (std::size_t begin = 0; begin < totaal; begin += BlokRijen) {
-        const int aantal = static_cast<int>(std::min<std::size_t>(BlokRijen, totaal - begin));
-        for (int i = 0; i < aantal; ++i) {
-            const std::size_t punt = begin + static_cast<std::size_t>(i);
-            for (int k = 0; k < rijen; ++k) blok->Waarde[k][i] = waarden[k];
-            blok->Waarde[rijX][i] = o.XWaarden[punt % nx];
-            if (o.RijY >= 0) blok->Waarde[o.RijY][i] = o.YWaarden[punt / nx];
-        }
-        voorbereid.EvalueerBlok(*blok, aantal);
-        for (int i = 0; i < aantal; ++i) {
-            o.Uitkomst[begin + static_cast<std::size_t>(i)] = blok->Uitkomst[i];
-            o.Gevuurd[begin + static_cast<std::size_t>(i)] = blok->Gevuurd[i] ? 1 : 0;
-        }
-    }
+    o.Uitkomst.resize(nx * o.YWaarden.size());
+    o.Gevuurd.resize(nx * o.YWaarden.size());
+    LoopOverRaster(model, o.RijX, o.RijY, waarden, o.XWaarden, o.YWaarden,
+                   [&](std::size_t x, std::size_t y, std::int32_t uitkomst, bool gevuurd) {
+                       o.Uitkomst[y * nx + x] = uitkomst;
+                       o.Gevuurd[y * nx + x] = gevuurd ? 1 : 0;
+                   });
     return o;
 }

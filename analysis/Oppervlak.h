@@ -2,7 +2,9 @@
 // controller does over its range, for a table or a chart.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/Model.h"
@@ -20,6 +22,17 @@ struct TOppervlak {
     std::vector<std::int32_t> Uitkomst;
     std::vector<std::uint8_t> Gevuurd;  // 0: no rule fired there, the outcome is meaningless
 };
+
+// The outcome at every point of a grid, the first axis changing slowest, a block of the prepared
+// evaluator at a time: a grid of any size takes a fixed amount of memory. punt gets the indices
+// into xWaarden and yWaarden; for one axis rijY is -1 and yWaarden holds one (unused) value.
+// Nothing happens when the rows are not distinct bound rows.
+using TRasterPunt =
+    std::function<void(std::size_t x, std::size_t y, std::int32_t uitkomst, bool gevuurd)>;
+void LoopOverRaster(const TFuzzyModel& model, int rijX, int rijY,
+                    const std::int32_t (&waarden)[MaxInputs],
+                    const std::vector<std::int32_t>& xWaarden,
+                    const std::vector<std::int32_t>& yWaarden, const TRasterPunt& punt);
 
 // waarden: per bound row the value of an input that is not on an axis. rijY -1 for one axis.
 TOppervlak BerekenOppervlak(const TFuzzyModel& model, int rijX, int rijY,

@@ -185,17 +185,29 @@ std::vector<TRapportDeel> AnalyseDelen(const TFuzzyModel& model, const TAnalyse&
         invoer.Toelichting =
             "Het model heeft nog geen regels: bij geen enkele invoer vuurt een regel";
     std::string ruimte = "Invoerruimte:";
+    std::string leeg;  // the first input with Min above Max
     for (int k = 0; k < g.AantalRijen; ++k) {
         const TVariabele& v = model.VariabeleLijst[g.RijVariabele[k]];
         ruimte += (k > 0 ? ", " : " ") + Naam(v.Naam) + " " + std::to_string(v.Min) + ".." +
                   std::to_string(v.Max);
+        if (v.Min > v.Max) {
+            ruimte += " (leeg)";
+            if (leeg.empty())
+                leeg = Naam(v.Naam) + " is leeg (Min " + std::to_string(v.Min) +
+                       " ligt boven Max " + std::to_string(v.Max) + ")";
+        }
     }
     if (g.AantalRijen == 0) ruimte += " geen inputvariabelen";
     invoer.Regels.push_back({ruimte + " (" + Combinaties(g.Punten) + ")"});
     if (g.Gaten.empty()) {
-        invoer.Regels.push_back({g.Punten.IsNul()
-                                     ? "Er is geen enkele combinatie van inputwaarden"
-                                     : "Bij elke combinatie van inputwaarden vuurt een regel"});
+        if (!g.Punten.IsNul())
+            invoer.Regels.push_back({"Bij elke combinatie van inputwaarden vuurt een regel"});
+        else if (leeg.empty())
+            invoer.Regels.push_back({"Er is geen enkele combinatie van inputwaarden"});
+        else
+            invoer.Regels.push_back(
+                {"Er is geen enkele combinatie van inputwaarden: het bereik van " + leeg +
+                 ", en het aantal combinaties is het product van de bereiken, dus 0"});
     } else {
         for (std::size_t i = 0; i < g.Gaten.size(); ++i) {
             const int gat = static_cast<int>(i);
@@ -313,7 +325,7 @@ std::vector<std::string> UitlegRapport(const TFuzzyModel& model, const TUitleg& 
         regels.push_back("Er heeft geen regel gevuurd");
         return regels;
     }
-    if (u.Methode == 1) {
+    if (u.Zwaartepunt) {
         regels.push_back("Zwaartepunt: per gevuurde regel gewicht \xD7 centrum");
         for (int r = 0; r < u.AantalRegels; ++r) {
             const TRegelUitleg& ru = u.Regels[r];
@@ -322,8 +334,9 @@ std::vector<std::string> UitlegRapport(const TFuzzyModel& model, const TUitleg& 
                              " \xD7 " + Getal(ru.Centrum) + " = " + Getal(ru.Bijdrage) +
                              " (bijdrage aan de uitkomst " + Getal(ru.Aandeel) + ")");
         }
-        regels.push_back("Som van gewicht \xD7 centrum " + Getal(u.S1) + " / som van gewichten " +
-                         Getal(u.S2) + " = " + Quotient(u.Quotient));
+        regels.push_back("Som van gewicht \xD7 centrum " + Getal(u.Sommen.S1) +
+                         " / som van gewichten " + Getal(u.Sommen.S2) + " = " +
+                         Quotient(u.Sommen.Quotient));
     } else {
         std::string top, posities;
         for (int r = 0; r < u.AantalRegels; ++r) {
@@ -332,10 +345,10 @@ std::vector<std::string> UitlegRapport(const TFuzzyModel& model, const TUitleg& 
             top += (top.empty() ? "" : ", ") + std::to_string(r + 1);
             posities += (posities.empty() ? "" : " + ") + Getal(ru.Punten[2].X);
         }
-        regels.push_back("Gemiddelde van maxima: hoogste sterkte " + Getal(u.Mx) + " bij regel " +
-                         top);
-        regels.push_back("(" + posities + ") / " + std::to_string(u.Cnt) + " = " +
-                         Quotient(u.Quotient));
+        regels.push_back("Gemiddelde van maxima: hoogste sterkte " + Getal(u.Sommen.Mx) +
+                         " bij regel " + top);
+        regels.push_back("(" + posities + ") / " + std::to_string(u.Sommen.Cnt) + " = " +
+                         Quotient(u.Sommen.Quotient));
     }
     if (u.Output >= 0)
         regels.push_back("Uitkomst van variabele " + VariabeleNaam(model, u.Output) + " : " +

@@ -1,6 +1,6 @@
-// The explanation of one evaluation: every number the engine forms on the way from the crisp
-// inputs to the outcome, taken from the engine itself, so that the outcome rebuilt from them is
-// BerekenUitkomst's to the bit.
+// The explanation of one evaluation: every number the engine formed on the way from the crisp
+// inputs to the outcome, read from the evaluated state and its sums, so that it explains exactly
+// what was shown.
 #pragma once
 
 #include <cstdint>
@@ -46,21 +46,17 @@ struct TUitleg {
     TInputUitleg Inputs[MaxInputs];
     int AantalRegels;
     TRegelUitleg Regels[MaxRegels];
-    int Output;   // the output variable, -1 when the model has none
-    int Methode;  // the model's DefuzzificatieMethode; 1 centre of gravity, anything else maxima
+    int Output;        // the output variable, -1 when the model has none
+    bool Zwaartepunt;  // the method: centre of gravity, or else mean of maxima
     bool ErIsGevuurd;
-    // Centre of gravity: S1 = sum of Gewicht * Centrum, S2 = sum of Gewicht, in rule order.
-    double S1, S2;
-    // Mean of maxima: the top height, the sum of P2.X over the rules at it, and their number.
-    double Mx, Sm;
-    std::int32_t Cnt;
-    double Quotient;        // S1 / S2 or Sm / Cnt, as the method says
+    TSommen Sommen;         // the engine's, both methods' sums beside the chosen quotient
     std::int32_t Uitkomst;  // the quotient truncated toward zero; meaningful only when fired
 };
 
-// Evaluates the model at waarden (per bound row, in row order; rows beyond the bound ones are
-// ignored) and explains it.
-TUitleg LegUit(const TFuzzyModel& model, const std::int32_t (&waarden)[MaxInputs]);
-
-// The outcome rebuilt from the explanation's numbers alone, by the engine's own steps.
-std::int32_t HerbouwUitkomst(const TUitleg& uitleg);
+// The explanation of an evaluated state: the rows and rule results of `toestand` after the
+// evaluation's steps, with the sums and the outcome BerekenUitkomst gave for it.
+TUitleg LegUit(const TFuzzyModel& model, const TInferentieToestand& toestand, const TSommen& sommen,
+               std::int32_t uitkomst);
+inline TUitleg LegUit(const TFuzzyModel& model, const TEvaluatie& evaluatie) {
+    return LegUit(model, evaluatie.Toestand, evaluatie.Sommen, evaluatie.Uitkomst);
+}

@@ -1,7 +1,9 @@
-// Writing a project file so that a failure never costs the user's work: the text goes to a
-// temporary file beside the real target (links resolved), every write, the flush and the close are
-// checked, and only then does it replace the target. Where no temporary file can be made, or a
-// replacement would split hard links or give the file another owner, the text is written in place.
+// Writing a project file so that a failure or a kill never costs the user's work: the text goes to
+// a temporary file beside the real target (links resolved; unnamed while it is written, where the
+// file system allows), every write, the flush and the close are checked, and only then does it
+// replace the target in one rename. Where no temporary file can be made, or a replacement would
+// split hard links or give the file another owner, the text is written in place, with a complete
+// copy of the old text kept until the new one is whole.
 #pragma once
 
 #include <sys/types.h>
@@ -21,9 +23,10 @@ struct TSchrijfUitslag {
 // The write call, replaceable so that tests can make a stream fail part-way.
 using TSchrijfFunctie = std::function<ssize_t(int fd, const void* data, std::size_t lengte)>;
 
-// Save As onto an existing file first moves that file to `naam` (a rename, or a copy across file
-// systems). When that cannot be done, `toch` is asked with the reason ("oven.BAK bestaat al",
-// "geen toegang"): true replaces the file without a backup, false stops with Afgebroken.
+// Save As onto an existing file first keeps that file as `naam` without taking it from its place
+// (a second name for it, or a complete copy across file systems). When that cannot be done,
+// `toch` is asked with the reason ("oven.BAK bestaat al", "geen toegang"): true replaces the file
+// without a backup, false stops with Afgebroken.
 struct TBackup {
     std::string naam;
     std::function<bool(const std::string& reden)> toch;

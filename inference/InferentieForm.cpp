@@ -248,12 +248,11 @@ void TInferentieForm::CSpinEditVariabele5Change() { SpinEditChange(4); }
 void TInferentieForm::OutputButtonClick() {
     FuzzificeerInputs(model_, Toestand_);
     EvalueerRegels(model_, Toestand_);
+    TSommen sommen;
+    const std::int32_t uitkomst = BerekenUitkomst(model_, Toestand_, sommen);
     // Hovering explains what was evaluated: a fired rule's strength and what set it, or, when
     // nothing fired, per rule a condition that is 0. Only tooltips: what is shown stays as it is.
-    std::int32_t waarden[MaxInputs] = {};
-    for (int k = 0; k < Toestand_.AantalRijen && k < MaxInputs; ++k)
-        waarden[k] = Toestand_.InputRijen[k].Waarde;
-    const TUitleg uitleg = LegUit(model_, waarden);
+    const TUitleg uitleg = LegUit(model_, Toestand_, sommen, uitkomst);
     if (Toestand_.ErIsGevuurd) {
         ZetLabelTekst(RegelsDieVurenLabel, NaarQString(RegelsGevuurdTekst));
         RegelsDieVurenLabel->setToolTip(QString());
@@ -270,7 +269,7 @@ void TInferentieForm::OutputButtonClick() {
         }
         ToonRegelOutput(0);
         TotaleOutputChart->show();
-        ToonTotaleOutput();
+        ToonTotaleOutput(uitkomst);
     } else {
         ZetLabelTekst(RegelsDieVurenLabel, NaarQString(GeenRegelGevuurdTekst));
         QStringList waarom;
@@ -329,7 +328,7 @@ void TInferentieForm::ToonRegelOutput(int k) {
         QStringLiteral(" aan outputvariabele ") + NaarQString(v.Naam));
 }
 
-void TInferentieForm::ToonTotaleOutput() {
+void TInferentieForm::ToonTotaleOutput(std::int32_t uitkomst) {
     for (QLineSeries* lijn : LabelSeries) lijn->setVisible(false);
     for (QAreaSeries* vlak : RegelSeries) vlak->setVisible(false);
 
@@ -350,9 +349,8 @@ void TInferentieForm::ToonTotaleOutput() {
         ZetPunten(RegelSeries[r], Toestand_.RegelResultaten[r]);
     }
 
-    const std::int32_t u = BerekenUitkomst(model_, Toestand_);
     ZetLabelTekst(OutputLabel, NaarQString(UitkomstTekst(model_, o)));
     OutputLabel->show();
-    UitkomstEdit->setText(QString::number(u));
+    UitkomstEdit->setText(QString::number(uitkomst));
     UitkomstEdit->show();
 }

@@ -45,7 +45,7 @@ class TInferentieForm : public QDialog {
     void VerbergResultaten();
     void VulRegelsLijst();
     void ToonRegelOutput(int k);
-    void ToonTotaleOutput();
+    void ToonTotaleOutput(std::int32_t uitkomst);
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -25,19 +25,6 @@ constexpr int Posities = 3 * MaxInputs + 2;
 // Values spanned by one input's table at most (16 KiB of table).
 constexpr i64 MaxTabel = 4096;
 
-inline int Begrensd(int waarde, int max) { return waarde < 0 ? 0 : waarde > max ? max : waarde; }
-
-// The degree as the five cases define it, in 64 bits so that no universe overflows.
-std::int32_t Graad(const std::int32_t (&p)[4], std::int32_t waarde) {
-    const i64 x = waarde, a = p[0], b = p[1], c = p[2], d = p[3];
-    i64 g = 0;
-    if (a < x && x <= b) g = (x - a) * 100 / (b - a);
-    if (b < x && x <= c) g = 100;
-    if (c < x && x <= d) g = (d - x) * 100 / (d - c);
-    if (x > d) g = 0;
-    return static_cast<std::int32_t>(g);
-}
-
 std::int32_t Geheel(double q) {
     if (q != q) return 0;
     if (!(q > -2147483649.0)) return INT32_MIN;
@@ -61,11 +48,11 @@ inline std::int32_t Klem(std::int32_t x, std::int32_t laag, std::int32_t hoog) {
 }  // namespace
 
 TVoorbereid::TVoorbereid(const TFuzzyModel& model) {
-    zwaartepunt_ = model.DefuzzificatieMethode == MethodeZwaartepunt;
+    zwaartepunt_ = IsZwaartepunt(model);
 
     // The rows as KoppelInputs binds them.
     int rijVan[MaxVariabelen] = {-1, -1, -1, -1, -1, -1};
-    const int variabelen = Begrensd(model.AantalVariabelen, MaxVariabelen);
+    const int variabelen = AantalVariabelen(model);
     for (int v = 0; v < variabelen && rijen_ < MaxInputs; ++v) {
         if (!IsInputVariabele(model.VariabeleLijst[v])) continue;
         rijVan[v] = rijen_;
@@ -75,13 +62,13 @@ TVoorbereid::TVoorbereid(const TFuzzyModel& model) {
     for (int k = 0; k < rijen_; ++k) {
         const TVariabele& var = model.VariabeleLijst[rijVariabele_[k]];
         TRijGraden& rg = graden_[k];
-        rg.labels = Begrensd(var.AantalLabels, MaxLabels);
+        rg.labels = AantalLabels(var);
         i64 laag = 0, hoog = 0;
         for (int l = 0; l < rg.labels; ++l) {
             const TFuzzyLabel& lab = var.Labels[l];
+            rg.label[l] = lab;
             const std::int32_t p[4] = {lab.A, lab.B, lab.C, lab.D};
             for (int i = 0; i < 4; ++i) {
-                rg.punt[l][i] = p[i];
                 if ((l == 0 && i == 0) || p[i] < laag) laag = p[i];
                 if ((l == 0 && i == 0) || p[i] > hoog) hoog = p[i];
             }
@@ -98,16 +85,17 @@ TVoorbereid::TVoorbereid(const TFuzzyModel& model) {
         for (i64 x = laag; x <= hoog; ++x) {
             std::uint32_t drie = 0;
             for (int l = 0; l < rg.labels; ++l)
-                drie |= static_cast<std::uint32_t>(Graad(rg.punt[l], static_cast<std::int32_t>(x)))
+                drie |= static_cast<std::uint32_t>(
+                            Lidmaatschapsgraad(rg.label[l], static_cast<std::int32_t>(x)))
                         << (8 * l);
             tabel_.push_back(drie);
         }
     }
 
-    regels_ = Begrensd(model.AantalRegels, MaxRegels);
+    regels_ = AantalRegels(model);
     for (int r = 0; r < regels_; ++r) {
         const TRegel& regel = model.RegelLijst[r];
-        const int n = Begrensd(regel.AantalTermen, MaxTermen);
+        const int n = AantalTermen(regel);
         heeftConclusie_[r] = HeeftConclusie(model, regel);
         int& aantal = aantalCondities_[r];
         if (!heeftConclusie_[r]) {
@@ -127,19 +115,12 @@ TVoorbereid::TVoorbereid(const TFuzzyModel& model) {
 
         const TRegelTerm& c = *Conclusie(regel);
         const TFuzzyLabel& l = model.VariabeleLijst[c.Variabele].Labels[c.Label];
-        const std::int32_t p[4] = {l.A, l.B, l.C, l.D};
-        std::memcpy(conclusie_[r], p, sizeof p);
-        // The doubles exactly as the step-by-step evaluation forms them.
+        conclusie_[r] = l;
+        // The reference's own doubles, for every strength.
         for (int m = 1; m <= 100; ++m) {
-            const double mu = m * 0.01;
-            const double x0 = l.A;
-            const double x1 = l.A + mu * static_cast<double>(i64{l.B} - l.A);
-            const double x2 = l.B + mu * static_cast<double>(i64{l.C} - l.B);
-            const double x3 = l.C + ((100 - m) * 0.01) * static_cast<double>(i64{l.D} - l.C);
-            const double x4 = l.D;
-            const double centrum = (x0 + x1 + x2 + x3 + x4) * 0.2;
-            gewogen_[r][m] = mu * centrum;
-            top_[r][m] = x2;
+            const TRegelResultaat set = Implicatie(l, m);
+            gewogen_[r][m] = set.Punten[2].Y * Centrum(set);
+            top_[r][m] = set.Punten[2].X;
         }
     }
 }
@@ -153,7 +134,7 @@ std::uint32_t TVoorbereid::GradenVan(int rij, std::int32_t waarde) const {
                       static_cast<std::uint32_t>(Klem(waarde, rg.laag, rg.hoog) - i64{rg.laag})];
     std::uint32_t drie = 0;
     for (int l = 0; l < rg.labels; ++l)
-        drie |= static_cast<std::uint32_t>(Graad(rg.punt[l], waarde)) << (8 * l);
+        drie |= static_cast<std::uint32_t>(Lidmaatschapsgraad(rg.label[l], waarde)) << (8 * l);
     return drie;
 }
 
@@ -222,15 +203,7 @@ void TVoorbereid::Evalueer(const std::int32_t* waarden, TVolleEvaluatie& uitleg)
         const std::int32_t m = Sterkte(graden, r);
         sterkte[r] = static_cast<std::uint8_t>(m);
         uitleg.Sterkte[r] = m;
-        const std::int32_t* p = conclusie_[r];
-        const double mu = m * 0.01;
-        TRegelResultaat& res = uitleg.RegelResultaten[r];
-        res.Punten[0] = {static_cast<double>(p[0]), 0};
-        res.Punten[1] = {p[0] + mu * static_cast<double>(i64{p[1]} - p[0]), mu};
-        res.Punten[2] = {p[1] + mu * static_cast<double>(i64{p[2]} - p[1]), mu};
-        res.Punten[3] = {p[2] + ((100 - m) * 0.01) * static_cast<double>(i64{p[3]} - p[2]), mu};
-        res.Punten[4] = {static_cast<double>(p[3]), 0};
-        res.Gevuurd = m > 0;
+        uitleg.RegelResultaten[r] = Implicatie(conclusie_[r], m);
         if (m == 0) uitleg.Sterkte[r] = 0;
     }
     uitleg.Uitkomst = Uitkomst(sterkte, uitleg.ErIsGevuurd);
@@ -265,7 +238,7 @@ void TVoorbereid::EvalueerBlok(TBlok& blok, int aantal) const {
 }
 
 void TVoorbereid::EvalueerBlok(TBlok& blok, int aantal, TVectorSoort soort) const {
-    aantal = Begrensd(aantal, BlokRijen);
+    aantal = BinnenArray(aantal, BlokRijen);
     if (!KanVectorSoort(soort)) soort = TVectorSoort::Scalair;
     switch (soort) {
         case TVectorSoort::Avx2:

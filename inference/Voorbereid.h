@@ -67,7 +67,7 @@ class TVoorbereid {
         std::uint32_t begin;      // offset into tabel_
         bool tabel;
         std::int32_t labels;
-        std::int32_t punt[MaxLabels][4];
+        TFuzzyLabel label[MaxLabels];
     };
 
     std::uint32_t GradenVan(int rij, std::int32_t waarde) const;
@@ -92,7 +92,7 @@ class TVoorbereid {
     int aantalCondities_[MaxRegels] = {};
     std::uint8_t conditie_[MaxRegels][MaxTermen] = {};
     bool heeftConclusie_[MaxRegels] = {};
-    std::int32_t conclusie_[MaxRegels][4] = {};  // A, B, C, D of the conclusion's label
+    TFuzzyLabel conclusie_[MaxRegels] = {};
     // Per rule and strength m: height * centre, and P2.X; both +0 at m = 0.
     alignas(32) double gewogen_[MaxRegels][101] = {};
     alignas(32) double top_[MaxRegels][101] = {};

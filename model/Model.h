@@ -101,6 +101,11 @@ inline std::string_view NaamTekst(const TNaam& naam) {
 inline bool IsInputVariabele(const TVariabele& v) { return v.IsOutput == SoortInput; }
 inline bool IsOutputVariabele(const TVariabele& v) { return v.IsOutput == SoortOutput; }
 
+// The method the evaluation applies: centre of gravity for its code, mean of maxima for any other.
+inline bool IsZwaartepunt(const TFuzzyModel& model) {
+    return model.DefuzzificatieMethode == MethodeZwaartepunt;
+}
+
 // v is an existing variable of the model.
 inline bool IsVariabele(const TFuzzyModel& model, int v) {
     return v >= 0 && v < model.AantalVariabelen && v < MaxVariabelen;
@@ -113,12 +118,20 @@ inline bool IsLabel(const TFuzzyModel& model, int v, int l) {
 // v indexes VariabeleLijst, whatever the count: a bound for reading the array, not validity.
 inline bool InVariabeleLijst(int v) { return static_cast<unsigned>(v) < MaxVariabelen; }
 
-// The terms a rule holds, within its array.
-inline int AantalTermen(const TRegel& regel) {
-    return regel.AantalTermen < 0           ? 0
-           : regel.AantalTermen < MaxTermen ? regel.AantalTermen
-                                            : MaxTermen;
+// A count as far as its array reaches: what a loop over the model may read, whatever a count
+// holds (a model that passes ModelFout has every count within its limit already).
+inline int BinnenArray(std::int32_t aantal, int max) {
+    return aantal < 0 ? 0 : aantal < max ? aantal : max;
 }
+inline int AantalVariabelen(const TFuzzyModel& model) {
+    return BinnenArray(model.AantalVariabelen, MaxVariabelen);
+}
+inline int AantalRegels(const TFuzzyModel& model) {
+    return BinnenArray(model.AantalRegels, MaxRegels);
+}
+inline int AantalLabels(const TVariabele& v) { return BinnenArray(v.AantalLabels, MaxLabels); }
+// The terms a rule holds, within its array.
+inline int AantalTermen(const TRegel& regel) { return BinnenArray(regel.AantalTermen, MaxTermen); }
 // A rule's conclusion is its last term; nullptr when it has none.
 inline const TRegelTerm* Conclusie(const TRegel& regel) {
     const int n = AantalTermen(regel);
@@ -128,4 +141,11 @@ inline const TRegelTerm* Conclusie(const TRegel& regel) {
 inline bool HeeftConclusie(const TFuzzyModel& model, const TRegel& regel) {
     const TRegelTerm* c = Conclusie(regel);
     return c != nullptr && IsLabel(model, c->Variabele, c->Label);
+}
+// The output variable: the last variable, in index order, marked as output; -1 when there is none.
+inline int OutputVariabele(const TFuzzyModel& model) {
+    int o = -1;
+    for (int v = 0; v < AantalVariabelen(model); ++v)
+        if (IsOutputVariabele(model.VariabeleLijst[v])) o = v;
+    return o;
 }

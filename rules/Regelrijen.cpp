@@ -10,11 +10,6 @@ namespace {
 
 std::string Naam(const TNaam& naam) { return std::string(NaamTekst(naam)); }
 
-int AantalVariabelen(const TFuzzyModel& model) {
-    if (model.AantalVariabelen < 0) return 0;
-    return model.AantalVariabelen < MaxVariabelen ? model.AantalVariabelen : MaxVariabelen;
-}
-
 // As a list box does: an index beyond the items chooses nothing.
 void Kies(TKeuzeBox& box, int index) {
     box.Gekozen = index >= 0 && index < static_cast<int>(box.Items.size()) ? index : -1;

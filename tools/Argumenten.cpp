@@ -47,14 +47,14 @@ const char* const Gebruik =
     "                   de andere inputs op hun NAAM=WAARDE of hun minimum; leeg waar\n"
     "                   geen regel vuurt\n"
     "  --stappen N      hoogstens N gelijk verdeelde gehele waarden per as, minimum en\n"
-    "                   maximum altijd mee (standaard 101)\n"
+    "                   maximum altijd mee (standaard 101); hoogstens 10000000 punten\n"
     "  --json           bij --analyse, --uitleg, --simuleer en --importeer: een\n"
     "                   JSON-object in plaats van tekst\n"
     "  --exporteer F    schrijft de regelaar als C-bron (c) die bit voor bit rekent\n"
     "                   als de werkbank, of voor fuzzylite (fll), MATLAB (fis) of\n"
     "                   IEC 61131-7 (fcl); --methode kiest de methode erin\n"
     "  --uit BESTAND    schrijft de export naar BESTAND (veilig, zoals Opslaan)\n"
-    "                   in plaats van naar de standaarduitvoer\n"
+    "                   in plaats van naar de standaarduitvoer; nooit het project zelf\n"
     "  --simuleer P     zet de regelaar in een gesloten lus met proces P: eerste-orde\n"
     "                   (K, tau, dode_tijd, omgeving, start, dt), tank (A, q, c,\n"
     "                   start, dt) of dubbel-integrator (K, b, start, dt); meldt iae,\n"
@@ -85,6 +85,7 @@ const char* const Gebruik =
     "\n"
     "Uitvoer: per gevuurde regel \"Regel N : ALS ...\", dan \"Uitkomst van variabele\n"
     "NAAM : WAARDE\"; of \"Er heeft geen regel gevuurd\".\n"
+    "Elke optie hoogstens één keer, behalve --koppel en --param.\n"
     "Afsluitcode: 0 gelukt; 1 bestand niet te lezen of geweigerd; 2 verkeerde\n"
     "argumenten of invoerwaarden.\n";
 
@@ -105,6 +106,7 @@ struct TOptie {
     TLees lees = nullptr;                       // what it sets; null for a mode alone
     std::string_view verwacht = {};             // what its value should be
     std::string_view zonderToewijzing = {};     // why its mode takes no NAAM=WAARDE
+    bool herhaalbaar = false;                   // each time adds one; else once at most
 };
 
 bool LeesMethode(TArgumenten& a, const std::string& m) {
@@ -119,7 +121,6 @@ bool LeesMethode(TArgumenten& a, const std::string& m) {
 }
 
 bool LeesAssen(TArgumenten& a, const std::string& w) {
-    a.assen.clear();
     for (std::size_t begin = 0;;) {
         const std::size_t komma = w.find(',', begin);
         a.assen.push_back(w.substr(begin, komma - begin));
@@ -234,11 +235,13 @@ constexpr TOptie Opties[] = {
     {.naam = "--param",
      .hoortBij = Bij(Modus::Simuleer),
      .lees = LeesParameter,
-     .verwacht = "NAAM=WAARDE"},
+     .verwacht = "NAAM=WAARDE",
+     .herhaalbaar = true},
     {.naam = "--koppel",
      .hoortBij = Bij(Modus::Simuleer),
      .lees = LeesKoppeling,
-     .verwacht = "INPUT=y|e|de|w"},
+     .verwacht = "INPUT=y|e|de|w",
+     .herhaalbaar = true},
     {.naam = "--doel",
      .hoortBij = Bij(Modus::Simuleer),
      .lees = LeesDoel,
@@ -322,6 +325,9 @@ TArgumenten LeesArgumenten(int argc, const char* const* argv) {
         }
         const TOptie* o = ZoekOptie(arg);
         if (!o) Stop(FoutInvoer, "onbekende optie " + Aanhalen(arg) + " (zie --help)");
+        // Taking the last of two would hide a slip; which one was meant only the user knows.
+        if (gegeven[o - Opties] && !o->herhaalbaar)
+            Stop(FoutInvoer, std::string(o->naam) + " staat er twee keer; geef het één keer");
         gegeven[o - Opties] = true;
         if (o->kiest) KiesModus(a, *o->kiest);
         std::string waarde;

@@ -12,11 +12,9 @@
 #include "model/Tekenset.h"
 #include "tools/Fout.h"
 
-namespace {
+namespace {}  // namespace
 
-// A name without an extension that does not exist is tried as the file dialogs save it: with
-// ".FLB" (and, on a case-sensitive disk, ".flb").
-std::string Gevonden(const std::string& pad) {
+std::string ProjectPad(const std::string& pad) {
     struct stat st;
     if (::stat(pad.c_str(), &st) == 0 || errno != ENOENT) return pad;
     const std::size_t slash = pad.rfind('/');
@@ -27,10 +25,8 @@ std::string Gevonden(const std::string& pad) {
     return pad;
 }
 
-}  // namespace
-
 TFuzzyModel LeesProject(const std::string& gegeven) {
-    const std::string pad = Gevonden(gegeven);
+    const std::string pad = ProjectPad(gegeven);
     std::string tekst, reden;
     const std::string bestand = "bestand " + Aanhalen(pad);
     switch (LeesGeheel(pad, tekst, MaxBestandsgrootte, &reden)) {

@@ -15,6 +15,9 @@
 
 // The model in the file at pad; stops with FoutBestand and the reason when it is refused.
 TFuzzyModel LeesProject(const std::string& pad);
+// The file LeesProject reads for a name: the name itself, or, when no file has that name and it
+// has no extension, the name with ".FLB" (or ".flb") as the file dialogs save it.
+std::string ProjectPad(const std::string& pad);
 
 // A stored name in UTF-8.
 std::string Naam(const TNaam& naam);
@@ -66,16 +69,6 @@ class TEvaluator {
     }
     std::int32_t Min(int rij) const { return Variabele(rij).Min; }
     std::int32_t Max(int rij) const { return Variabele(rij).Max; }
-
-    // True when some rule fired; the outcome is then in `uitkomst`.
-    bool Evalueer(std::int32_t& uitkomst) {
-        toestand_.ErIsGevuurd = false;
-        FuzzificeerInputs(model_, toestand_);
-        EvalueerRegels(model_, toestand_);
-        if (!toestand_.ErIsGevuurd) return false;
-        uitkomst = BerekenUitkomst(model_, toestand_);
-        return true;
-    }
 
     const TFuzzyModel& Model() const { return model_; }
     const TInferentieToestand& Toestand() const { return toestand_; }

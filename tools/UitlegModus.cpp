@@ -35,7 +35,7 @@ std::string Json(const TFuzzyModel& m, const TUitleg& u) {
     for (int k = 0; k < u.AantalRijen; ++k)
         j.Sleutel(VariabeleNaam(m, u.Inputs[k].Variabele)).Getal(std::int64_t{u.Inputs[k].Waarde});
     j.EindeObject();
-    j.Sleutel("methode").Tekst(u.Methode == 1 ? "zwaartepunt" : "maxima");
+    j.Sleutel("methode").Tekst(u.Zwaartepunt ? "zwaartepunt" : "maxima");
     j.Sleutel("graden").Object();
     for (int k = 0; k < u.AantalRijen; ++k) {
         const TInputUitleg& in = u.Inputs[k];
@@ -87,21 +87,27 @@ std::string Json(const TFuzzyModel& m, const TUitleg& u) {
     j.EindeArray();
     // The sums of both methods, as the engine forms both; the quotient is the chosen method's.
     j.Sleutel("zwaartepunt").Object();
-    j.Sleutel("som_gewicht_maal_centrum").Getal(u.S1).Sleutel("som_gewicht").Getal(u.S2);
+    j.Sleutel("som_gewicht_maal_centrum")
+        .Getal(u.Sommen.S1)
+        .Sleutel("som_gewicht")
+        .Getal(u.Sommen.S2);
     j.EindeObject();
     j.Sleutel("maxima").Object();
-    j.Sleutel("hoogste").Getal(u.Mx).Sleutel("regels").Array();
+    j.Sleutel("hoogste").Getal(u.Sommen.Mx).Sleutel("regels").Array();
     for (int r = 0; r < u.AantalRegels; ++r)
         if (u.Regels[r].Gevuurd && u.Regels[r].OpTop) j.Getal(std::int64_t{r} + 1);
     j.EindeArray().Sleutel("posities").Array();
     for (int r = 0; r < u.AantalRegels; ++r)
         if (u.Regels[r].Gevuurd && u.Regels[r].OpTop) j.Getal(u.Regels[r].Punten[2].X);
     j.EindeArray();
-    j.Sleutel("som_posities").Getal(u.Sm).Sleutel("aantal").Getal(std::int64_t{u.Cnt});
+    j.Sleutel("som_posities")
+        .Getal(u.Sommen.Sm)
+        .Sleutel("aantal")
+        .Getal(std::int64_t{u.Sommen.Cnt});
     j.EindeObject();
     j.Sleutel("quotient");
     if (u.ErIsGevuurd)
-        j.Getal(u.Quotient);
+        j.Getal(u.Sommen.Quotient);
     else
         j.Null();
     j.Sleutel("uitkomst");
@@ -117,7 +123,7 @@ std::string Json(const TFuzzyModel& m, const TUitleg& u) {
 
 void UitlegModus(const TEvaluator& ev, const std::int32_t (&waarden)[MaxInputs], bool json,
                  TUitvoer& uit) {
-    const TUitleg u = LegUit(ev.Model(), waarden);
+    const TUitleg u = LegUit(ev.Model(), Evalueer(ev.Model(), waarden));
     if (json) {
         uit.Schrijf(Json(ev.Model(), u));
         uit.Schrijf('\n');

@@ -4,6 +4,7 @@
 // outcome over a grid. This file only dispatches to the modes.
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -79,7 +80,7 @@ int Start(int argc, char** argv, TUitvoer& uit) {
             break;
         }
         case Modus::Exporteer:
-            Exporteren(ev.Model(), a.bestand, a.formaat, a.uit, uit);
+            Exporteren(ev.Model(), ProjectPad(a.bestand), a.formaat, a.uit, uit);
             break;
         case Modus::Simuleer:
             SimulatieModus(ev, a.simulatie, uit);
@@ -104,6 +105,10 @@ int main(int argc, char** argv) {
             uit.Leeg();
             Meld(fout.melding);
             code = fout.code;
+        } catch (const std::bad_alloc&) {
+            uit.Leeg();
+            Meld("niet genoeg geheugen");
+            code = FoutBestand;
         } catch (const std::exception& fout) {
             uit.Leeg();
             Meld(std::string("interne fout: ") + fout.what());

@@ -399,7 +399,8 @@ class AnalyseVensterTest : public TVensterTest {
         QCOMPARE(kaart->Markering(), QPoint(30, 50));
         QStringList verwacht;
         const std::int32_t punt[MaxInputs] = {30, 50, 6};
-        for (const std::string& r : UitlegRapport(v.model, LegUit(v.model, punt)))
+        for (const std::string& r :
+             UitlegRapport(v.model, LegUit(v.model, Evalueer(v.model, punt))))
             verwacht << NaarQString(r);
         QCOMPARE(v.Waarom(), verwacht.join('\n'));
         QVERIFY(v.Waarom().contains(QStringLiteral("Uitkomst van variabele Raam : %1").arg(*u)));

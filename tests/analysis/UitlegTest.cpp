@@ -5,20 +5,54 @@
 #include <string>
 #include <vector>
 
-#include "Willekeurig.h"
 #include "analysis/Oppervlak.h"
 #include "analysis/Rapport.h"
 #include "analysis/Uitleg.h"
 #include "inference/Evaluatie.h"
 #include "model/Bestand.h"
+#include "support/Willekeurig.h"
 
 namespace {
+
+std::int32_t Afgekapt(double q) {
+    if (q != q) return 0;
+    if (!(q > -2147483649.0)) return INT32_MIN;
+    if (!(q < 2147483648.0)) return INT32_MAX;
+    return static_cast<std::int32_t>(q);
+}
+
+// The outcome from the explanation's figures per rule alone, in one pass as a person would sum
+// them, not from the sums the explanation states.
+std::int32_t HerbouwUitkomst(const TUitleg& u) {
+    double s1 = 0, s2 = 0, mx = 0, sm = 0;
+    std::int32_t cnt = 0;
+    bool gevuurd = false;
+    for (int r = 0; r < u.AantalRegels; ++r) {
+        const TRegelUitleg& ru = u.Regels[r];
+        if (!ru.Gevuurd) continue;
+        gevuurd = true;
+        s1 = ru.Gewicht * ru.Centrum + s1;
+        s2 = s2 + ru.Gewicht;
+        if (ru.Gewicht > mx) {
+            mx = ru.Gewicht;
+            sm = 0;
+            cnt = 0;
+        }
+        if (ru.Gewicht == mx) {
+            sm = sm + ru.Punten[2].X;
+            ++cnt;
+        }
+    }
+    if (!gevuurd) return 0;
+    return Afgekapt(u.Zwaartepunt ? s1 / s2 : sm / cnt);
+}
 
 TEST(Uitleg, HerbouwtDeUitkomstVanDeMotorTotOpDeBit) {
     TWillekeurig w(4);
     int gevuurd = 0;
     for (int proef = 0; proef < 20000; ++proef) {
-        const TFuzzyModel m = w.Model(proef % 2 == 0, 200);
+        const TFuzzyModel m = w.Model(proef % 2 == 0 ? TModelVorm{.breedte = TModelVorm::Overal}
+                                                     : TModelVorm{.breedte = 199, .inputs = 3});
         TInferentieToestand t{};
         const int rijen = KoppelInputs(m, t);
         std::int32_t waarden[MaxInputs] = {};
@@ -30,7 +64,7 @@ TEST(Uitleg, HerbouwtDeUitkomstVanDeMotorTotOpDeBit) {
         }
         FuzzificeerInputs(m, t);
         EvalueerRegels(m, t);
-        const TUitleg u = LegUit(m, waarden);
+        const TUitleg u = LegUit(m, Evalueer(m, waarden));
         ASSERT_EQ(u.ErIsGevuurd, t.ErIsGevuurd) << SchrijfBestand(m);
         if (!t.ErIsGevuurd) continue;
         ++gevuurd;
@@ -70,7 +104,8 @@ TEST(Oppervlak, IsDeUitkomstVanDeMotorInElkRasterpunt) {
     TWillekeurig w(17);
     int getoetst = 0;
     for (int proef = 0; proef < 300; ++proef) {
-        const TFuzzyModel m = w.Model(proef % 3 == 0, 60);
+        const TFuzzyModel m = w.Model(proef % 3 == 0 ? TModelVorm{.breedte = TModelVorm::Overal}
+                                                     : TModelVorm{.breedte = 59, .inputs = 3});
         TInferentieToestand t{};
         const int rijen = KoppelInputs(m, t);
         if (rijen == 0) continue;

@@ -161,14 +161,9 @@ class TRegelModel {
     MaakModel m_;
 };
 
-TInferentieToestand Evalueer(const TFuzzyModel& model, std::vector<int> waarden) {
-    TInferentieToestand t{};
-    KoppelInputs(model, t);
-    for (std::size_t k = 0; k < waarden.size(); ++k)
-        ZetInputWaarde(t, static_cast<int>(k), waarden[k]);
-    FuzzificeerInputs(model, t);
-    EvalueerRegels(model, t);
-    return t;
+// The state after one whole evaluation at the values of the first rows.
+TInferentieToestand Toestand(const TFuzzyModel& model, std::vector<std::int32_t> waarden) {
+    return Evalueer(model, waarden).Toestand;
 }
 
 struct TPuntenGeval {
@@ -183,7 +178,7 @@ class Punten : public ::testing::TestWithParam<TPuntenGeval> {};
 TEST_P(Punten, AfgeknotTrapezium) {
     const TPuntenGeval& g = GetParam();
     const TFuzzyModel model = TRegelModel({g.conclusie}).Regel(0, 0).Model();
-    const TInferentieToestand t = Evalueer(model, {g.sterkte});
+    const TInferentieToestand t = Toestand(model, {g.sterkte});
     const TRegelResultaat& r = t.RegelResultaten[0];
     EXPECT_TRUE(r.Gevuurd);
     EXPECT_TRUE(t.ErIsGevuurd);
@@ -222,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EvalueerRegel, NietGevuurdBijGraadNulEnWistDeVlagNiet) {
     const TFuzzyModel model =
         TRegelModel({{0, 10, 20, 30}, {20, 30, 40, 50}}).Regel(0, 0).Regel(1, 1).Model();
-    TInferentieToestand t = Evalueer(model, {30, 0});
+    TInferentieToestand t = Toestand(model, {30, 0});
     EXPECT_TRUE(t.RegelResultaten[0].Gevuurd);
     EXPECT_FALSE(t.RegelResultaten[1].Gevuurd);
     EXPECT_TRUE(t.ErIsGevuurd);
@@ -241,7 +236,7 @@ TEST(EvalueerRegel, MinimumOverDeConditiesWelkeKoppelOokStaat) {
         model.AantalRegels = 0;
         model.RegelLijst[model.AantalRegels++] = {
             3, {{0, 0, koppel}, {1, 0, KoppelDAN}, {MaxInputs, 0, KoppelGeen}}};
-        const TInferentieToestand t = Evalueer(model, {70, 40});
+        const TInferentieToestand t = Toestand(model, {70, 40});
         EXPECT_EQ(t.RegelResultaten[0].Punten[2].Y, 40 * 0.01) << int{koppel};
         EXPECT_EQ(t.RegelResultaten[0].Punten[1].X, 4.0);
     }
@@ -249,7 +244,7 @@ TEST(EvalueerRegel, MinimumOverDeConditiesWelkeKoppelOokStaat) {
 
 TEST(EvalueerRegel, GelijkeRegelsGevenGelijkeResultatenEnOudeBlijvenStaan) {
     TFuzzyModel model = TRegelModel({{0, 10, 20, 30}}).Regel(0, 0).Regel(0, 0).Regel(1, 0).Model();
-    TInferentieToestand t = Evalueer(model, {60, 80});
+    TInferentieToestand t = Toestand(model, {60, 80});
     EXPECT_TRUE(Gelijk(t.RegelResultaten[0], t.RegelResultaten[1]));
     const TRegelResultaat derde = t.RegelResultaten[2];
     model.AantalRegels = 2;
@@ -266,10 +261,10 @@ TEST(EvalueerRegel, ImplicatieVeranderNiets) {
                             .Regel(2, 2)
                             .Model();
     model.ImplicatieMethode = 0;
-    const TInferentieToestand ra = Evalueer(model, {40, 80, 23});
+    const TInferentieToestand ra = Toestand(model, {40, 80, 23});
     for (int implicatie : {1, 2, -1, 77}) {
         model.ImplicatieMethode = implicatie;
-        const TInferentieToestand t = Evalueer(model, {40, 80, 23});
+        const TInferentieToestand t = Toestand(model, {40, 80, 23});
         for (int r = 0; r < model.AantalRegels; ++r)
             EXPECT_TRUE(Gelijk(t.RegelResultaten[r], ra.RegelResultaten[r])) << implicatie;
         for (int d : {0, 1}) {
@@ -348,11 +343,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EvalueerRegel, NegatiefAantalTermenEnTeVeelTermen) {
     TFuzzyModel model = TRegelModel({{0, 10, 20, 30}}).Regel(0, 0).Model();
     model.RegelLijst[0].AantalTermen = -3;
-    TInferentieToestand t = Evalueer(model, {100});
+    TInferentieToestand t = Toestand(model, {100});
     EXPECT_FALSE(t.ErIsGevuurd);
     // More terms than a rule holds: only the six stored ones are read.
     model.RegelLijst[0] = {99, {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}, {0, 0, 1}, {0, 0, 2}, {U, 0, 0}}};
-    t = Evalueer(model, {100});
+    t = Toestand(model, {100});
     EXPECT_TRUE(t.RegelResultaten[0].Gevuurd);
 }
 
@@ -383,7 +378,7 @@ TEST_P(Uitkomst, BeideMethoden) {
         waarden.push_back(g.regels[k].sterkte);
     }
     TFuzzyModel model = rm.Model();
-    const TInferentieToestand t = Evalueer(model, waarden);
+    const TInferentieToestand t = Toestand(model, waarden);
     ASSERT_TRUE(t.ErIsGevuurd);
     model.DefuzzificatieMethode = 1;
     EXPECT_EQ(BerekenUitkomst(model, t), g.zwaartepunt) << "zwaartepunt";
@@ -422,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BerekenUitkomst, GeenRegelGevuurdGeeftNul) {
     const TFuzzyModel model = TRegelModel({L0}).Regel(0, 0).Model();
-    const TInferentieToestand t = Evalueer(model, {0});
+    const TInferentieToestand t = Toestand(model, {0});
     ASSERT_FALSE(t.ErIsGevuurd);
     EXPECT_EQ(BerekenUitkomst(model, t), 0);
 }
@@ -434,11 +429,124 @@ TEST(BerekenUitkomst, UitersteUniversumBlijftBinnenHetBereik) {
                                       .Regel(0, 0)
                                       .Methode(methode)
                                       .Model();
-        EXPECT_EQ(BerekenUitkomst(model, Evalueer(model, {77})), hi);
+        EXPECT_EQ(BerekenUitkomst(model, Toestand(model, {77})), hi);
         const TFuzzyModel laag =
             TRegelModel({{lo, lo, lo, lo}}, lo, hi).Regel(0, 0).Methode(methode).Model();
-        EXPECT_EQ(BerekenUitkomst(laag, Evalueer(laag, {77})), lo);
+        EXPECT_EQ(BerekenUitkomst(laag, Toestand(laag, {77})), lo);
     }
+}
+
+// The sums the outcome is formed from: both methods' sums whichever method is chosen, the mean of
+// maxima over the rules at the top height only.
+TEST(BerekenUitkomst, GeeftZijnSommen) {
+    struct TGeval {
+        const char* naam;
+        std::vector<TRegelSterkte> regels;
+        double s2, mx, sm;
+        int cnt;
+    };
+    const TGeval gevallen[] = {
+        // Heights are formed as m * 0.01.
+        {"rij1", {{40, 0}, {80, 1}}, 0.4 + 0.8, 80 * 0.01, 38, 1},
+        {"gelijk_voor_en_na", {{80, 0}, {40, 1}, {80, 1}}, 0.8 + 0.4 + 0.8, 80 * 0.01, 18 + 38, 2},
+        {"hogere_wist", {{40, 0}, {40, 0}, {41, 1}}, 0.4 + 0.4 + 0.41, 41 * 0.01, 34.1, 1},
+        {"niets_gevuurd", {{0, 0}, {0, 1}}, 0, 0, 0, 0},
+    };
+    for (const TGeval& g : gevallen) {
+        TRegelModel rm({L0, L1});
+        std::vector<std::int32_t> waarden;
+        for (std::size_t k = 0; k < g.regels.size(); ++k) {
+            rm.Regel(static_cast<int>(k), g.regels[k].label);
+            waarden.push_back(g.regels[k].sterkte);
+        }
+        for (int methode : {0, 1}) {
+            const TFuzzyModel model = rm.Methode(methode).Model();
+            const TInferentieToestand t = Toestand(model, waarden);
+            TSommen s;
+            const std::int32_t uitkomst = BerekenUitkomst(model, t, s);
+            EXPECT_EQ(uitkomst, BerekenUitkomst(model, t)) << g.naam;
+            EXPECT_DOUBLE_EQ(s.S2, g.s2) << g.naam;
+            EXPECT_EQ(s.Mx, g.mx) << g.naam;
+            EXPECT_DOUBLE_EQ(s.Sm, g.sm) << g.naam;
+            EXPECT_EQ(s.Cnt, g.cnt) << g.naam;
+            if (g.cnt == 0) {
+                EXPECT_EQ(s.S1, 0.0) << g.naam;
+                EXPECT_EQ(uitkomst, 0) << g.naam;
+                continue;
+            }
+            EXPECT_EQ(s.Quotient, methode == 1 ? s.S1 / s.S2 : s.Sm / s.Cnt) << g.naam;
+            EXPECT_EQ(uitkomst, static_cast<std::int32_t>(s.Quotient)) << g.naam;
+        }
+    }
+}
+
+// Field by field and to the bit (a quotient of nothing fired is NaN; padding is no part of it).
+bool GelijkeSommen(const TSommen& a, const TSommen& b) {
+    const auto bits = [](double d) {
+        std::uint64_t u;
+        std::memcpy(&u, &d, sizeof u);
+        return u;
+    };
+    return bits(a.S1) == bits(b.S1) && bits(a.S2) == bits(b.S2) && bits(a.Mx) == bits(b.Mx) &&
+           bits(a.Sm) == bits(b.Sm) && a.Cnt == b.Cnt && bits(a.Quotient) == bits(b.Quotient);
+}
+
+// The one call is the described steps in their order, from a fresh state: the same rows, degrees,
+// rule results, flag and outcome to the last byte.
+TEST(Evalueer, IsDeStappenInHunVolgorde) {
+    const TFuzzyModel basis = TRegelModel({L0, L1, Ver})
+                                  .Regel(0, 0)
+                                  .Regel(1, 1)
+                                  .Regel(2, 2)
+                                  .Regel(3, 1)
+                                  .Regel(4, 0)
+                                  .Model();
+    const std::vector<std::vector<std::int32_t>> invoer = {
+        {40, 80, 23, 0, 100}, {0, 0, 0, 0, 0}, {100, 100, 100, 100, 100}, {13, 57, 99, 1, 64}};
+    for (int methode : {0, 1})
+        for (const std::vector<std::int32_t>& waarden : invoer) {
+            TFuzzyModel model = basis;
+            model.DefuzzificatieMethode = methode;
+            TInferentieToestand t{};
+            KoppelInputs(model, t);
+            for (int k = 0; k < t.AantalRijen; ++k) ZetInputWaarde(t, k, waarden[k]);
+            FuzzificeerInputs(model, t);
+            EvalueerRegels(model, t);
+            TSommen sommen;
+            const std::int32_t uitkomst = BerekenUitkomst(model, t, sommen);
+            const TEvaluatie e = Evalueer(model, waarden);
+            EXPECT_EQ(std::memcmp(&e.Toestand.InputRijen, &t.InputRijen, sizeof t.InputRijen), 0);
+            EXPECT_EQ(e.Toestand.AantalRijen, t.AantalRijen);
+            for (int r = 0; r < model.AantalRegels; ++r)
+                EXPECT_TRUE(Gelijk(e.Toestand.RegelResultaten[r], t.RegelResultaten[r])) << r;
+            EXPECT_EQ(e.Toestand.ErIsGevuurd, t.ErIsGevuurd);
+            EXPECT_EQ(e.Uitkomst, t.ErIsGevuurd ? uitkomst : 0);
+            EXPECT_TRUE(GelijkeSommen(e.Sommen, sommen));
+        }
+}
+
+TEST(Evalueer, RijenZonderWaardeBlijvenOpHunMinimum) {
+    const TFuzzyModel model = MaakModel()
+                                  .Input("A", 5, 100)
+                                  .Label("L", 0, 10, 20, 30)
+                                  .Output("U", 0, 100)
+                                  .Label("M", 0, 10, 20, 30)
+                                  .Input("B", 7, 100)
+                                  .Label("N", 0, 10, 20, 30)
+                                  .Regel({{2, 0, KoppelDAN}, {1, 0, KoppelGeen}});
+    const TEvaluatie geen = Evalueer(model, {});
+    EXPECT_EQ(geen.Toestand.InputRijen[0].Waarde, 5);
+    EXPECT_EQ(geen.Toestand.InputRijen[1].Waarde, 7);
+    EXPECT_EQ(geen.Toestand.InputRijen[1].Graad[0], 70);
+    EXPECT_TRUE(geen.Toestand.ErIsGevuurd);
+    const std::int32_t een[] = {15};
+    EXPECT_EQ(Evalueer(model, een).Toestand.InputRijen[1].Waarde, 7);
+    // Values beyond the bound rows are not read.
+    const std::int32_t te_veel[] = {15, 25, 99, 99, 99, 99, 99};
+    const TEvaluatie e = Evalueer(model, te_veel);
+    EXPECT_EQ(e.Toestand.AantalRijen, 2);
+    EXPECT_EQ(e.Toestand.InputRijen[0].Graad[0], 100);
+    EXPECT_EQ(e.Toestand.InputRijen[1].Graad[0], 50);
 }
 
 struct TOutputGeval {

@@ -134,6 +134,63 @@ TEST_F(Modi, AnalyseVanKasAlsRapport) {
     EXPECT_EQ(r.back(), "Geen opmerkingen over de regels");
 }
 
+// An input whose Min lies above its Max has no values: the count is 0, the report names every
+// input in its place and says why the count is 0.
+TEST_F(Modi, EenLeegBereikNoemtElkeInputEnZegtWatHetTelt) {
+    const fs::path pad = map_ / "leeg.FLB";
+    std::ofstream(pad, std::ios::binary)
+        << "0,3,1,1,0,0,1,A,0,0,10,1,0,L,0,2,4,6,B,0,9,5,1,0,M,5,5,5,5,C,0,0,3,0,0,Uit,1,0,100,1,"
+           "0,H,0,20,40,60,3,0,0,1,1,0,2,2,0,0";
+    const TAfloop a = Draai({pad.string(), "--analyse"});
+    ASSERT_EQ(a.code, 0) << a.fout;
+    const std::vector<std::string> r = Regels(a.uit);
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_EQ(r[0], "Invoerruimte: A 0..10, B 9..5 (leeg), C 0..3 (0 combinaties)");
+    EXPECT_EQ(r[1],
+              "Er is geen enkele combinatie van inputwaarden: het bereik van B is leeg (Min 9 ligt "
+              "boven Max 5), en het aantal combinaties is het product van de bereiken, dus 0");
+    const TJsonWaarde j = Json({pad.string(), "--analyse", "--json"});
+    ASSERT_EQ(j["inputs"].size(), 3u);
+    EXPECT_EQ(j["inputs"][0].tekst, "A");
+    EXPECT_EQ(j["inputs"][1].tekst, "B");
+    EXPECT_EQ(j["inputs"][2].tekst, "C");
+    EXPECT_EQ(j["punten"].tekst, "0");
+}
+
+// Two inputs over all 32-bit integers: a grid that makes no sense is refused with the most steps
+// that do; one that does is written as it is computed, in the same memory as a tiny one.
+TEST_F(Modi, OppervlakInBegrensdGeheugenEnEenRasterMetMaat) {
+    const fs::path pad = map_ / "breed.FLB";
+    std::ofstream(pad, std::ios::binary)
+        << "0,2,1,1,0,0,1,X,0,-2147483648,2147483647,1,0,L,-2147483648,0,0,2147483647,Y,0,"
+           "-2147483648,2147483647,1,0,M,-2147483648,0,0,2147483647,Uit,1,0,100,1,0,H,0,20,40,60,"
+           "3,0,0,1,1,0,2,2,0,0";
+    const TAfloop te = Draai({pad.string(), "--oppervlak", "X,Y", "--stappen", "100000"});
+    EXPECT_EQ(te.code, 2);
+    EXPECT_EQ(te.fout,
+              "fuzzy-evalueer: --stappen 100000 geeft een raster van 100000 × 100000 = "
+              "10000000000 punten; hoogstens 10000000 (kies --stappen 3162 of minder)\n");
+    EXPECT_EQ(te.uit, "");
+    // The limit is on the points, not on the steps: one axis, or a narrow second one, may
+    // have many.
+    const TAfloop een = Draai({pad.string(), "--oppervlak", "X", "--stappen", "100000"});
+    EXPECT_EQ(een.code, 0) << een.fout;
+    EXPECT_EQ(Regels(een.uit).size(), 100001u);
+    // The peak memory of a grid of four million points against one of four: the grid is never
+    // held. Standard output goes to /dev/null, so the test holds none of it either.
+    const auto Piek = [&](const char* stappen) {
+        const TAfloop a =
+            DraaiProces("/bin/sh", {"-c",
+                                    "exec \"$0\" \"$1\" --oppervlak X,Y --stappen \"$2\" "
+                                    ">/dev/null",
+                                    Programma, pad.string(), stappen});
+        EXPECT_EQ(a.code, 0) << a.fout;
+        return a.maxRssKb;
+    };
+    const long klein = Piek("2"), groot = Piek("2000");
+    EXPECT_LT(groot - klein, 8 * 1024) << klein << " kB against " << groot << " kB";
+}
+
 // Five inputs over all 32-bit integers: 2^160 points, counted exactly through the JSON.
 TEST_F(Modi, AnalyseTeltExactVoorbijVierenzestigBits) {
     std::string flb = "0,5,1,2,0,0,1";

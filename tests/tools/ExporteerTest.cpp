@@ -101,6 +101,41 @@ TEST_F(ExporteerProces, Fouten) {
     }
 }
 
+// --uit naming the project itself, by any path, would replace the project by its export.
+TEST_F(ExporteerProces, UitIsNooitHetProjectZelf) {
+    const fs::path project = map_ / "p.FLB";
+    fs::copy_file(Kas, project);
+    fs::create_hard_link(project, map_ / "hard.FLB");
+    fs::create_symlink("p.FLB", map_ / "zacht.c");
+    const std::string p = project.string();
+    const struct {
+        std::vector<std::string> args;
+        std::string uit;  // as the message names it
+    } gevallen[] = {
+        {{p, "--exporteer", "c", "--uit", p}, p},
+        {{p, "--exporteer", "fll", "--uit", (map_ / "." / "p.FLB").string()},
+         (map_ / "." / "p.FLB").string()},
+        {{p, "--exporteer", "c", "--uit", (map_ / "hard.FLB").string()},
+         (map_ / "hard.FLB").string()},
+        {{p, "--exporteer", "c", "--uit", (map_ / "zacht.c").string()},
+         (map_ / "zacht.c").string()},
+        // The project found by its name without ".FLB".
+        {{(map_ / "p").string(), "--exporteer", "c", "--uit=" + p}, p},
+    };
+    for (const auto& g : gevallen) {
+        const TAfloop a = Draai(g.args);
+        EXPECT_EQ(a.code, 2) << g.uit;
+        EXPECT_EQ(a.fout, "fuzzy-evalueer: --uit '" + g.uit + "' is het projectbestand '" + p +
+                              "' zelf; kies een ander uitbestand\n");
+        EXPECT_EQ(a.uit, "");
+        EXPECT_TRUE(LeesAlles(project) == LeesAlles(Kas)) << g.uit;
+    }
+    EXPECT_TRUE(fs::is_symlink(map_ / "zacht.c"));
+    // A copy of the project is another file.
+    fs::copy_file(Kas, map_ / "kopie.FLB");
+    EXPECT_EQ(Draai({p, "--exporteer", "c", "--uit", (map_ / "kopie.FLB").string()}).code, 0);
+}
+
 // A refusal of the format names the file and the reason.
 TEST_F(ExporteerProces, WeigeringVanHetFormaat) {
     // Two labels of one input in one rule: one FIS column cannot hold both.

@@ -12,6 +12,7 @@
 
 #include "analysis/AnalyseForm.h"
 #include "export/ExportCommando.h"
+#include "import/ImportCommando.h"
 #include "inference/InferentieForm.h"
 #include "learning/LerenForm.h"
 #include "membership/LidmaatschapForm.h"
@@ -56,9 +57,10 @@ TBasisForm::TBasisForm(TFuzzyModel& model, TBestandsbeheer& bestanden, TDialogen
               &TBasisForm::AnalyseMenukeuzeClick);
     MaakActie(extra, "ExporterenMenukeuze", QStringLiteral("&Exporteren..."),
               &TBasisForm::ExporterenMenukeuzeClick);
+    MaakActie(extra, "ImporterenMenukeuze", QStringLiteral("&Importeren..."),
+              &TBasisForm::ImporterenMenukeuzeClick);
     MaakActie(extra, "SimulatieMenukeuze", QStringLiteral("&Simulatie..."),
               &TBasisForm::SimulatieMenukeuzeClick);
-
     MaakActie(extra, "LerenMenukeuze", QStringLiteral("&Leren uit gegevens..."),
               &TBasisForm::LerenMenukeuzeClick);
 
@@ -233,3 +235,5 @@ void TBasisForm::OverMenukeuzeClick() {
                   .arg(QStringLiteral(WERKBANK_VERSIE), QStringLiteral(QT_VERSION_STR),
                        NaarQString(qVersion())));
 }
+
+void TBasisForm::ImporterenMenukeuzeClick() { ImporteerMenukeuze(bestanden_, dialogen_); }

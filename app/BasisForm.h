@@ -47,6 +47,7 @@ class TBasisForm : public QMainWindow {
     void InferentieMenukeuzeClick();
     void AnalyseMenukeuzeClick();
     void ExporterenMenukeuzeClick();
+    void ImporterenMenukeuzeClick();
     void SimulatieMenukeuzeClick();
     void SnelstartMenukeuzeClick();
     void OverMenukeuzeClick();

@@ -168,6 +168,13 @@ void TBestandsbeheer::bestandNieuwClick() {
     DefaultBestandOpenen();
 }
 
+bool TBestandsbeheer::VraagVoorVervangen() { return VraagBewaren() && !beeindigd_; }
+
+void TBestandsbeheer::NeemOver(const TFuzzyModel& nieuw) {
+    model_ = nieuw;
+    ZetHuidigBestand("");
+}
+
 void TBestandsbeheer::BestandOpenClick() {
     if (!VraagBewaren() || beeindigd_) return;
     BestandOpenen(false);

@@ -33,6 +33,11 @@ class TBestandsbeheer {
     // Both return true when the file was read into the model.
     bool DefaultBestandOpenen();
     bool BestandOpenen(bool Herladen);
+    // A model that has no project file yet (an import) takes the place of the current one as
+    // Open's file would: VraagVoorVervangen asks Open's save question (false: stop), NeemOver
+    // replaces the model and the caption reads "Nieuw Bestand".
+    bool VraagVoorVervangen();
+    void NeemOver(const TFuzzyModel& nieuw);
     // The one way an editor closes: true when it may. Unless the program is ending, asks
     // "Wijzigingen opslaan ?": Ja saves (a failed save keeps the editor open; after a cancelled
     // Save As it closes, the changes still in memory), Nee reads the current file or the template

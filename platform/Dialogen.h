@@ -36,6 +36,13 @@ class TDialogen {
         (void)voorstel, (void)filters, (void)filter;
         return std::nullopt;
     }
+    // The import's open dialog with `filters` such as "FLL (*.fll *.FLL)"; nullopt when
+    // cancelled; a layer without it imports nothing.
+    virtual std::optional<std::string> KiesBestandOmTeImporteren(
+        const std::vector<std::string>& filters) {
+        (void)filters;
+        return std::nullopt;
+    }
     // Ends the program: closes any open modal window, asks nothing more, exit status 0.
     virtual void Beeindig() = 0;
 };

@@ -150,3 +150,18 @@ void LaadNederlandseVertalingen() {
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(vertaler);
 }
+
+std::optional<std::string> TQtDialogen::KiesBestandOmTeImporteren(
+    const std::vector<std::string>& filters) {
+    QStringList namen;
+    for (const std::string& f : filters) namen << NaarQString(f);
+    QFileDialog dialoog(Eigenaar());
+    dialoog.setObjectName(QStringLiteral("ImportDialoog"));
+    dialoog.setWindowTitle(QStringLiteral("Importeren"));
+    dialoog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialoog.setFileMode(QFileDialog::ExistingFile);
+    dialoog.setNameFilters(namen);
+    if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QFile::encodeName(dialoog.selectedFiles().first()).toStdString();
+}

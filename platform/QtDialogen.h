@@ -16,6 +16,8 @@ class TQtDialogen : public TDialogen {
     std::optional<TBestandKeuze> KiesBestandOmTeExporteren(const std::string& voorstel,
                                                            const std::vector<std::string>& filters,
                                                            int filter) override;
+    std::optional<std::string> KiesBestandOmTeImporteren(
+        const std::vector<std::string>& filters) override;
     void Beeindig() override;
 
   private:

@@ -20,6 +20,8 @@ const char* const Gebruik =
     "                        [--param NAAM=WAARDE ...] [--doel W] [--sprong W2@K]\n"
     "                        [--stappen N] [--stuursignaal absoluut|toename]\n"
     "                        [--methode M] [--csv | --json]\n"
+    "         fuzzy-evalueer --importeer BRON --uit MODEL.FLB [--benader] [--uitvoer NAAM]\n"
+    "                        [--vergelijk DATA.fld] [--json]\n"
     "\n"
     "Evalueert het projectbestand BESTAND voor gekozen waarden van de inputvariabelen.\n"
     "Een inputvariabele zonder waarde krijgt het minimum van haar bereik. Zonder\n"
@@ -46,7 +48,8 @@ const char* const Gebruik =
     "                   geen regel vuurt\n"
     "  --stappen N      hoogstens N gelijk verdeelde gehele waarden per as, minimum en\n"
     "                   maximum altijd mee (standaard 101); hoogstens 10000000 punten\n"
-    "  --json           bij --analyse en --uitleg: een JSON-object in plaats van tekst\n"
+    "  --json           bij --analyse, --uitleg, --simuleer en --importeer: een\n"
+    "                   JSON-object in plaats van tekst\n"
     "  --exporteer F    schrijft de regelaar als C-bron (c) die bit voor bit rekent\n"
     "                   als de werkbank, of voor fuzzylite (fll), MATLAB (fis) of\n"
     "                   IEC 61131-7 (fcl); --methode kiest de methode erin\n"
@@ -67,6 +70,17 @@ const char* const Gebruik =
     "                   10000000)\n"
     "  --stuursignaal S absoluut: de uitkomst is het stuursignaal; toename: de uitkomst\n"
     "                   komt bij het vorige stuursignaal (binnen het bereik van de output)\n"
+    "  --importeer BRON leest een regelaar uit BRON (.fll, .fis of .fcl; anders naar de\n"
+    "                   inhoud) en schrijft hem met --uit als projectbestand: exact waar\n"
+    "                   het model hem kan houden, anders geweigerd met elke reden\n"
+    "                   (afsluitcode 2, niets geschreven); het verslag noemt schalen,\n"
+    "                   nieuwe namen, benaderingen en afgebeelde operatoren\n"
+    "  --benader        bij --importeer: gebogen termen (Gaussian, Bell, Sigmoid, ...)\n"
+    "                   als het dichtstbijzijnde trapezium in plaats van een weigering\n"
+    "  --uitvoer NAAM   bij --importeer: de outputvariabele die blijft als de bron er\n"
+    "                   meer heeft\n"
+    "  --vergelijk DATA bij --importeer: rekent elke rij van DATA (fuzzylite's .fld) na\n"
+    "                   en meldt hoever de uitkomsten van die van de bron liggen\n"
     "  --help           toont deze tekst\n"
     "\n"
     "Uitvoer: per gevuurde regel \"Regel N : ALS ...\", dan \"Uitkomst van variabele\n"
@@ -169,6 +183,20 @@ bool LeesUit(TArgumenten& a, const std::string& pad) {
 
 bool ZetJson(TArgumenten& a, const std::string&) { return a.json = true; }
 
+bool LeesBron(TArgumenten& a, const std::string& pad) {
+    a.bestand = pad;
+    return !pad.empty();
+}
+bool ZetBenader(TArgumenten& a, const std::string&) { return a.benader = true; }
+bool LeesUitvoer(TArgumenten& a, const std::string& naam) {
+    a.uitvoer = naam;
+    return !naam.empty();
+}
+bool LeesVergelijk(TArgumenten& a, const std::string& pad) {
+    a.vergelijk = pad;
+    return !pad.empty();
+}
+
 constexpr TOptie Opties[] = {
     {.naam = "--csv",
      .kiest = Modus::Csv,
@@ -191,9 +219,13 @@ constexpr TOptie Opties[] = {
      .hoortBij = Bij(Modus::Oppervlak) | Bij(Modus::Simuleer),
      .lees = LeesStappen,
      .verwacht = "een geheel getal"},
-    {.naam = "--uit", .hoortBij = Bij(Modus::Exporteer), .lees = LeesUit, .verwacht = "een waarde"},
+    {.naam = "--uit",
+     .hoortBij = Bij(Modus::Exporteer) | Bij(Modus::Importeer),
+     .lees = LeesUit,
+     .verwacht = "een waarde"},
     {.naam = "--json",
-     .hoortBij = Bij(Modus::Analyse) | Bij(Modus::Uitleg) | Bij(Modus::Simuleer),
+     .hoortBij =
+         Bij(Modus::Analyse) | Bij(Modus::Uitleg) | Bij(Modus::Simuleer) | Bij(Modus::Importeer),
      .lees = ZetJson},
     {.naam = "--simuleer",
      .kiest = Modus::Simuleer,
@@ -219,6 +251,20 @@ constexpr TOptie Opties[] = {
      .hoortBij = Bij(Modus::Simuleer),
      .lees = LeesStuursignaal,
      .verwacht = "absoluut of toename"},
+    {.naam = "--importeer",
+     .kiest = Modus::Importeer,
+     .lees = LeesBron,
+     .verwacht = "een FLL-, FIS- of FCL-bestand",
+     .zonderToewijzing = "een import neemt geen NAAM=WAARDE"},
+    {.naam = "--benader", .hoortBij = Bij(Modus::Importeer), .lees = ZetBenader},
+    {.naam = "--uitvoer",
+     .hoortBij = Bij(Modus::Importeer),
+     .lees = LeesUitvoer,
+     .verwacht = "de naam van een outputvariabele"},
+    {.naam = "--vergelijk",
+     .hoortBij = Bij(Modus::Importeer),
+     .lees = LeesVergelijk,
+     .verwacht = "een bestand met gegevens (.fld)"},
 };
 constexpr std::size_t AantalOpties = std::size(Opties);
 
@@ -297,6 +343,14 @@ TArgumenten LeesArgumenten(int argc, const char* const* argv) {
             Stop(FoutInvoer, std::string(o->naam) + " verwacht " + std::string(o->verwacht));
     }
 
+    // An import's source is the value of --importeer; it reads no project file.
+    if (a.modus == Modus::Importeer) {
+        if (!los.empty())
+            Stop(FoutInvoer,
+                 Aanhalen(los[0]) + ": een import leest alleen de bron van --importeer");
+        if (!a.uit) Stop(FoutInvoer, "--importeer verwacht --uit MODEL.FLB");
+        los.push_back(a.bestand);
+    }
     // The file is the one argument that is not NAAM=WAARDE, wherever it stands; when every one
     // looks like NAAM=WAARDE the first is the file, since a file name may hold '='.
     if (los.empty()) Stop(FoutInvoer, "geen bestand gegeven (zie --help)");

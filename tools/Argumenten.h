@@ -19,6 +19,7 @@ enum class Modus {
     Oppervlak,  // --oppervlak X[,Y]: the outcome over a grid as CSV
     Exporteer,  // --exporteer c|fll|fis|fcl: the controller as a file for other tools
     Simuleer,   // --simuleer PROCES: the controller in a closed loop
+    Importeer,  // --importeer BRON: a controller from another tool as a project file
 };
 
 struct TArgumenten {
@@ -32,6 +33,10 @@ struct TArgumenten {
     TExportFormaat formaat = TExportFormaat::C;  // --exporteer's format
     std::optional<std::string> uit;  // --uit: the file to export to, else standard output
     TSimulatieOpties simulatie;      // --simuleer and its options, as given
+    // --importeer: the source is `bestand`; --uit names the project file to write.
+    bool benader = false;                  // --benader
+    std::string uitvoer;                   // --uitvoer: the output to keep
+    std::optional<std::string> vergelijk;  // --vergelijk: the source's .fld data
 };
 
 extern const char* const Gebruik;

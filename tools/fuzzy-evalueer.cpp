@@ -16,6 +16,7 @@
 #include "tools/Evaluator.h"
 #include "tools/Exporteren.h"
 #include "tools/Fout.h"
+#include "tools/Importeren.h"
 #include "tools/LeerModus.h"
 #include "tools/OppervlakModus.h"
 #include "tools/SimulatieModus.h"
@@ -34,6 +35,10 @@ void Meld(std::string_view melding) {
 int Start(int argc, char** argv, TUitvoer& uit) {
     if (IsLeerOpdracht(argc, argv)) return LeerModus(argc, argv, uit);
     const TArgumenten a = LeesArgumenten(argc, argv);
+    if (a.modus == Modus::Importeer) {
+        Importeren({a.bestand, *a.uit, a.benader, a.uitvoer, a.vergelijk, a.json}, uit);
+        return 0;
+    }
     if (a.modus == Modus::Hulp) {
         uit.Schrijf(Gebruik);
         uit.Schrijf(LeerGebruik);
@@ -81,6 +86,7 @@ int Start(int argc, char** argv, TUitvoer& uit) {
             SimulatieModus(ev, a.simulatie, uit);
             break;
         case Modus::Hulp:
+        case Modus::Importeer:
             break;
     }
     return 0;

@@ -90,6 +90,8 @@ class BasisFormTest : public TVensterTest {
                                  << "&Analyse..." << false;
         QTest::newRow("Exporteren") << "ExporterenMenukeuze"
                                     << "&Exporteren..." << false;
+        QTest::newRow("Importeren") << "ImporterenMenukeuze"
+                                    << "&Importeren..." << false;
         QTest::newRow("Leren") << "LerenMenukeuze"
                                << "&Leren uit gegevens..." << false;
         QTest::newRow("Help") << "HelpMenu"
@@ -180,8 +182,7 @@ class BasisFormTest : public TVensterTest {
                  (QStringList{"&Nieuw", "&Open", "&Opslaan", "&Opslaan als...", "&Afsluiten"}));
         QCOMPARE(o.Actie("ExtraMenu")->menu()->actions(),
                  (QList<QAction*>{o.Actie("AnalyseMenukeuze"), o.Actie("ExporterenMenukeuze"),
-                                  o.Actie("SimulatieMenukeuze")
-,
+                                  o.Actie("ImporterenMenukeuze"), o.Actie("SimulatieMenukeuze"),
                                   o.Actie("LerenMenukeuze")}));
     }
 

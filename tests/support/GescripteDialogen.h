@@ -23,6 +23,8 @@ class TGescripteDialogen : public TDialogen {
     std::deque<std::optional<std::string>> teOpenen;
     std::deque<std::optional<std::string>> opTeSlaan;
     std::deque<std::optional<TBestandKeuze>> teExporteren;
+    std::deque<std::optional<std::string>> teImporteren;
+    std::vector<std::string> importFilters;  // what the last import dialog offered
 
     // What was shown, in order.
     std::vector<std::string> meldingen;
@@ -96,11 +98,20 @@ class TGescripteDialogen : public TDialogen {
         return k;
     }
 
+    std::optional<std::string> KiesBestandOmTeImporteren(
+        const std::vector<std::string>& filters) override {
+        importFilters = filters;
+        if (teImporteren.empty()) throw TOnverwachteVraag("unscripted import dialog");
+        auto n = teImporteren.front();
+        teImporteren.pop_front();
+        return n;
+    }
+
     void Beeindig() override { beeindigd = true; }
 
     // True when every scripted answer was used.
     bool AllesGebruikt() const {
         return antwoorden.empty() && namen.empty() && teOpenen.empty() && opTeSlaan.empty() &&
-               teExporteren.empty();
+               teExporteren.empty() && teImporteren.empty();
     }
 };

@@ -1,0 +1,68 @@
+// Extra → Importeren... in the main window on the offscreen platform with the real dialogs: the
+// open dialog and its filters, the report in the message box, and the imported model as the
+// current one under the caption of a model without a file.
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/BasisForm.h"
+#include "model/Bestand.h"
+#include "platform/QtDialogen.h"
+#include "support/VensterTest.h"
+#include "support/Werkmap.h"
+
+class ImporterenTest : public TVensterTest {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void dialoogVerslagEnHetNieuweModel() {
+        TWerkmap map;
+        TWerkmap::Schrijf("sjabloon.fld", "0,0,0,0,0,0,0");
+        TWerkmap::Schrijf("dimmer.fll",
+                          "Engine: dimmer\nInputVariable: Ambient\n  range: 0 1\n"
+                          "  term: DARK Triangle 0 0.25 0.5\nOutputVariable: Power\n  range: 0 1\n"
+                          "  term: HIGH Triangle 0.5 0.75 1\nRuleBlock:\n"
+                          "  rule: if Ambient is DARK then Power is HIGH\n");
+        TFuzzyModel model{};
+        TQtDialogen dialogen;
+        TBestandsbeheer bestanden{model, dialogen};
+        TBasisForm venster(model, bestanden, dialogen);
+        QVERIFY(venster.FormCreate());
+        venster.show();
+
+        QString melding;
+        QTimer klok;  // closes the message box with the report that follows the dialog
+        QObject::connect(&klok, &QTimer::timeout, [&]() {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                melding = box->text();
+                box->accept();
+                klok.stop();
+            }
+        });
+        klok.start(20);
+        QStringList filters;
+        QVERIFY(MetModaal([&] { Element<QAction>(&venster, "ImporterenMenukeuze")->trigger(); },
+                          [&](QWidget* w) {
+                              auto* dialoog = qobject_cast<QFileDialog*>(w);
+                              if (!dialoog) return;
+                              filters = dialoog->nameFilters();
+                              dialoog->selectFile(
+                                  QString::fromStdString(map.Bestand("dimmer.fll")));
+                              static_cast<QDialog*>(dialoog)->accept();
+                          }));
+        QTRY_VERIFY(!melding.isEmpty());
+        QCOMPARE(filters.size(), 4);
+        QVERIFY2(filters[1].contains("*.fll"), qPrintable(filters.join(',')));
+        QVERIFY2(melding.contains(QString::fromUtf8("Ambient \xC3\x97 100")), qPrintable(melding));
+        QCOMPARE(SchrijfBestand(model),
+                 std::string("0,1,1,1,0,0,1,Ambient,0,0,100,1,0,DARK,0,25,25,50,Power,1,0,100,1,0,"
+                             "HIGH,50,75,75,100,2,0,0,2,1,0,0"));
+        QCOMPARE(venster.windowTitle(), QStringLiteral("Nieuw Bestand"));
+    }
+};
+
+QTEST_MAIN(ImporterenTest)
+#include "ImporterenTest.moc"

@@ -12,6 +12,7 @@
 #include "membership/LidmaatschapForm.h"
 #include "platform/Vensterbouw.h"
 #include "rules/RegelsForm.h"
+#include "simulation/SimulatieForm.h"
 
 TBasisForm::TBasisForm(TFuzzyModel& model, TBestandsbeheer& bestanden, TDialogen& dialogen)
     : QMainWindow(nullptr), model_(model), bestanden_(bestanden), dialogen_(dialogen) {
@@ -44,6 +45,8 @@ TBasisForm::TBasisForm(TFuzzyModel& model, TBestandsbeheer& bestanden, TDialogen
               &TBasisForm::AnalyseMenukeuzeClick);
     MaakActie(extra, "ExporterenMenukeuze", QStringLiteral("&Exporteren..."),
               &TBasisForm::ExporterenMenukeuzeClick);
+    MaakActie(extra, "SimulatieMenukeuze", QStringLiteral("&Simulatie..."),
+              &TBasisForm::SimulatieMenukeuzeClick);
 
     // Qt does not wrap a menu bar that is too narrow, as the original platform did, but hides
     // items behind a chevron: the window is widened until every menu caption shows.
@@ -75,6 +78,7 @@ void TBasisForm::MaakVensters() {
     InferentieForm_ = std::make_unique<TInferentieForm>(model_, this);
     AnalyseForm_ = std::make_unique<TAnalyseForm>(model_, dialogen_, bestanden_.Schrijf, this);
     AnalyseForm_->OpenRegels = [this](const TRegel& voorstel) { RegelsVoorstelOpenen(voorstel); };
+    SimulatieForm_ = std::make_unique<TSimulatieForm>(model_, this);
 }
 
 void TBasisForm::bestandNieuwClick() { bestanden_.bestandNieuwClick(); }
@@ -130,4 +134,13 @@ void TBasisForm::AnalyseMenukeuzeClick() {
 
 void TBasisForm::ExporterenMenukeuzeClick() {
     ExporteerMenukeuze(model_, bestanden_.HuidigBestand(), dialogen_, bestanden_.Schrijf);
+}
+
+void TBasisForm::SimulatieMenukeuzeClick() {
+    // What the analysis needs, a variable and an output, the loop needs too.
+    if (auto melding = AnalysePoort(model_)) {
+        dialogen_.Meld(*melding);
+        return;
+    }
+    if (SimulatieForm_) SimulatieForm_->exec();
 }

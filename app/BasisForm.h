@@ -13,6 +13,7 @@ class TLidmaatschapForm;
 class TRegelsForm;
 class TInferentieForm;
 class TAnalyseForm;
+class TSimulatieForm;
 
 class TBasisForm : public QMainWindow {
     Q_OBJECT
@@ -30,6 +31,7 @@ class TBasisForm : public QMainWindow {
     TRegelsForm* RegelsForm() const { return RegelsForm_.get(); }
     TInferentieForm* InferentieForm() const { return InferentieForm_.get(); }
     TAnalyseForm* AnalyseForm() const { return AnalyseForm_.get(); }
+    TSimulatieForm* SimulatieForm() const { return SimulatieForm_.get(); }
 
   public Q_SLOTS:
     void bestandNieuwClick();
@@ -42,6 +44,7 @@ class TBasisForm : public QMainWindow {
     void InferentieMenukeuzeClick();
     void AnalyseMenukeuzeClick();
     void ExporterenMenukeuzeClick();
+    void SimulatieMenukeuzeClick();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -59,4 +62,5 @@ class TBasisForm : public QMainWindow {
     std::unique_ptr<TRegelsForm> RegelsForm_;
     std::unique_ptr<TInferentieForm> InferentieForm_;
     std::unique_ptr<TAnalyseForm> AnalyseForm_;
+    std::unique_ptr<TSimulatieForm> SimulatieForm_;
 };

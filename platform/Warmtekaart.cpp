@@ -85,6 +85,16 @@ QColor TWarmtekaart::GeenRegelKleur() { return QColor(200, 200, 200); }
 QColor TWarmtekaart::ArceringKleur() { return QColor(120, 120, 120); }
 QString TWarmtekaart::GeenRegelTekst() { return QStringLiteral("geen regel vuurt"); }
 
+QBrush TWarmtekaart::GeenRegelBorstel() {
+    // One tile of the picture's hatch (BouwBeeld): a pixel is the hatch's where (x + y) % 6 < 2.
+    QImage tegel(6, 6, QImage::Format_RGB32);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+            tegel.setPixel(c, r,
+                           ((c + r) % 6) < 2 ? ArceringKleur().rgb() : GeenRegelKleur().rgb());
+    return QBrush(tegel);
+}
+
 void TWarmtekaart::ZetKaart(const TAs& x, const TAs& y, const QString& uitNaam, int uitMin,
                             int uitMax, QVector<TWaarde> waarden) {
     const bool leeg = x.Waarden.isEmpty() || y.Waarden.isEmpty() ||

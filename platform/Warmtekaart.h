@@ -4,6 +4,7 @@
 // never looks like an outcome. The widget only draws what it is given; it computes nothing.
 #pragma once
 
+#include <QBrush>
 #include <QImage>
 #include <QString>
 #include <QVector>
@@ -50,6 +51,8 @@ class TWarmtekaart : public QWidget {
     static QColor GeenRegelKleur();
     static QColor ArceringKleur();
     static QString GeenRegelTekst();
+    // The same hatch as a brush, for a chart that marks where no rule fires.
+    static QBrush GeenRegelBorstel();
 
     // Where a point of the inputs lies in the widget (the middle of its cell); and the rectangle
     // of the plot area.

@@ -1,19 +1,24 @@
 // The screenshot program for the documentation, not part of the product:
 //   schermafdruk VENSTER UIT.png [PROJECT.FLB [WAARDE ...]]
-// VENSTER is basis, lidmaatschap, regels, inferentie or analyse. basis starts the workbench as it
-// starts (the template from the working folder) and opens its "Bestand" menu; the others show the
-// project, by default a shipped example. analyse takes the values as its point: it chooses the
-// hole that holds the point (by default the example's hole around Temp=20 Vocht=90 Wind=10) and
-// points at it as a mouse would. Run it with QT_QPA_PLATFORM=offscreen
-// (scripts/schermafdruk).
+// VENSTER is basis, lidmaatschap, regels, inferentie, analyse or simulatie. basis starts the
+// workbench as it starts (the template from the working folder) and opens its "Bestand" menu; the
+// others show the project, by default a shipped example (kamer.FLB for simulatie, kas.FLB for the
+// rest). analyse takes the values as its point: it chooses the hole that holds the point (by
+// default the example's hole around Temp=20 Vocht=90 Wind=10) and points at it as a mouse would.
+// Run it with QT_QPA_PLATFORM=offscreen (scripts/schermafdruk).
+#include <unistd.h>
+
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +37,7 @@
 #include "platform/SpinEdit.h"
 #include "platform/Warmtekaart.h"
 #include "rules/RegelsForm.h"
+#include "simulation/SimulatieForm.h"
 
 namespace {
 
@@ -144,7 +150,11 @@ int Inferentie(TFuzzyModel& model, const std::vector<int>& waarden, const char* 
 }
 
 int Analyse(TFuzzyModel& model, const std::vector<int>& waarden, const char* uit) {
-    TAnalyseForm venster(model, nullptr);
+    TStilleDialogen dialogen;
+    TAnalyseForm venster(
+        model, dialogen,
+        [](int fd, const void* data, std::size_t lengte) { return ::write(fd, data, lengte); },
+        nullptr);
     venster.show();
     if (!QTest::qWaitForWindowExposed(&venster)) return 1;
     // The hole that holds the point, chosen in the list as a person would; else the point typed.
@@ -178,14 +188,50 @@ int Analyse(TFuzzyModel& model, const std::vector<int>& waarden, const char* uit
     return Bewaar(venster.grab(), uit) ? 0 : 1;
 }
 
+// The heater of kamer.FLB driving an undamped mass instead of its room: it overshoots past the
+// error's range, where no rule fires (the hatched bands), and the first such step is explained.
+int Simulatie(TFuzzyModel& model, const char* uit) {
+    TSimulatieForm venster(model, nullptr);
+    venster.show();
+    if (!QTest::qWaitForWindowExposed(&venster)) return 1;
+    const auto Typ = [&](const char* naam, const char* tekst) {
+        if (auto* edit = venster.findChild<QLineEdit*>(QString::fromLatin1(naam))) {
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromLatin1(tekst));
+        }
+    };
+    const auto Zet = [&](const char* naam, int waarde) {
+        if (auto* spin = venster.findChild<QSpinBox*>(QString::fromLatin1(naam)))
+            spin->setValue(waarde);
+    };
+    Kies(venster, "ProcesComboBox", 2);
+    Typ("Parameter1Edit", "0.002");  // K
+    Typ("Parameter3Edit", "10");     // start
+    Kies(venster, "StuursignaalComboBox", 1);
+    Zet("DoelSpinBox", 10);
+    if (auto* sprong = venster.findChild<QCheckBox*>(QStringLiteral("SprongCheckBox")))
+        QTest::mouseClick(sprong, Qt::LeftButton);
+    Zet("SprongDoelSpinBox", 20);
+    Zet("SprongStapSpinBox", 100);
+    Zet("StappenSpinBox", 1000);
+    QTest::mouseClick(venster.findChild<QPushButton*>(QStringLiteral("SimuleerKnop")),
+                      Qt::LeftButton);
+    if (!QTest::qWaitFor([&] { return !venster.Bezig(); }, 60000)) return 1;
+    if (const TSimulatieFiguren* f = venster.Figuren(); f && f->EersteStapZonderRegel)
+        venster.ToonStap(*f->EersteStapZonderRegel);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    return Bewaar(venster.grab(), uit) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string venster = argc >= 2 ? argv[1] : "";
     if (argc < 3 || (venster != "basis" && venster != "lidmaatschap" && venster != "regels" &&
-                     venster != "inferentie" && venster != "analyse")) {
+                     venster != "inferentie" && venster != "analyse" && venster != "simulatie")) {
         std::fprintf(stderr,
-                     "gebruik: schermafdruk basis|lidmaatschap|regels|inferentie|analyse UIT.png "
+                     "gebruik: schermafdruk basis|lidmaatschap|regels|inferentie|analyse|simulatie "
+                     "UIT.png "
                      "[PROJECT.FLB [WAARDE ...]]\n");
         return 2;
     }
@@ -194,7 +240,9 @@ int main(int argc, char** argv) {
     if (venster == "basis") return Basis(app, argv[2]);
 
     static TFuzzyModel model{};
-    const std::string project = argc >= 4 ? argv[3] : WERKBANK_VOORBEELD;
+    const std::string project = argc >= 4                ? argv[3]
+                                : venster == "simulatie" ? WERKBANK_KAMER
+                                                         : WERKBANK_VOORBEELD;
     std::string tekst, reden;
     if (LeesGeheel(project, tekst, MaxBestandsgrootte, &reden) != LeesFout::Geen ||
         !LeesBestand(model, tekst)) {
@@ -210,5 +258,6 @@ int main(int argc, char** argv) {
     if (venster == "lidmaatschap") return Lidmaatschap(model, argv[2]);
     if (venster == "regels") return Regels(model, argv[2]);
     if (venster == "analyse") return Analyse(model, waarden, argv[2]);
+    if (venster == "simulatie") return Simulatie(model, argv[2]);
     return Inferentie(model, waarden, argv[2]);
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "analysis/Doorsnede.h"
-#include "analysis/Willekeurig.h"
 #include "inference/Evaluatie.h"
+#include "support/Willekeurig.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ TEST(Doorsnede, ElkeCelIsDeUitkomstVanDeMotor) {
     TWillekeurig kans(15);
     int modellen = 0, cellen = 0;
     for (int poging = 0; poging < 400 && modellen < 60; ++poging) {
-        TFuzzyModel m = kans.Model(kans.Kans(50));
+        TFuzzyModel m = kans.Model(kans.Kans(50) ? TModelVorm{.breedte = TModelVorm::Overal}
+                                                 : TModelVorm{.inputs = 3});
         m.DefuzzificatieMethode = kans.Tussen(0, 2);
         TInferentieToestand t{};
         const int rijen = KoppelInputs(m, t);

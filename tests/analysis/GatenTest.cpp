@@ -6,11 +6,11 @@
 #include <iterator>
 #include <string>
 
-#include "Willekeurig.h"
 #include "analysis/Analyse.h"
 #include "inference/Evaluatie.h"
 #include "model/Bestand.h"
 #include "support/LeesAlles.h"
+#include "support/Willekeurig.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ TEST(Gaten, GelijkAanDeMotorInElkPuntVanKleineModellen) {
     TWillekeurig w(14);
     int deels = 0;  // models where some points fire and some do not
     for (int proef = 0; proef < 5000; ++proef) {
-        const TFuzzyModel m = w.Model(false);
+        const TFuzzyModel m = w.Model({.inputs = 3});
         const TGaten g = BerekenGaten(m);
         TMotor motor(m);
         ASSERT_EQ(g.AantalRijen, motor.rijen);
@@ -119,7 +119,7 @@ TEST(Gaten, GelijkAanDeMotorInElkPuntVanKleineModellen) {
 TEST(Gaten, GelijkAanDeMotorOpHoekenEnWillekeurigePuntenVanBredeModellen) {
     TWillekeurig w(1414);
     for (int proef = 0; proef < 2000; ++proef) {
-        const TFuzzyModel m = w.Model(true);
+        const TFuzzyModel m = w.Model({.breedte = TModelVorm::Overal});
         const TGaten g = BerekenGaten(m);
         TMotor motor(m);
         ControleerGaten(m, g);

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "Willekeurig.h"
 #include "analysis/Oppervlak.h"
 #include "analysis/Rapport.h"
 #include "analysis/Uitleg.h"
 #include "inference/Evaluatie.h"
 #include "model/Bestand.h"
+#include "support/Willekeurig.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ TEST(Uitleg, HerbouwtDeUitkomstVanDeMotorTotOpDeBit) {
     TWillekeurig w(4);
     int gevuurd = 0;
     for (int proef = 0; proef < 20000; ++proef) {
-        const TFuzzyModel m = w.Model(proef % 2 == 0, 200);
+        const TFuzzyModel m = w.Model(proef % 2 == 0 ? TModelVorm{.breedte = TModelVorm::Overal}
+                                                     : TModelVorm{.breedte = 199, .inputs = 3});
         TInferentieToestand t{};
         const int rijen = KoppelInputs(m, t);
         std::int32_t waarden[MaxInputs] = {};
@@ -103,7 +104,8 @@ TEST(Oppervlak, IsDeUitkomstVanDeMotorInElkRasterpunt) {
     TWillekeurig w(17);
     int getoetst = 0;
     for (int proef = 0; proef < 300; ++proef) {
-        const TFuzzyModel m = w.Model(proef % 3 == 0, 60);
+        const TFuzzyModel m = w.Model(proef % 3 == 0 ? TModelVorm{.breedte = TModelVorm::Overal}
+                                                     : TModelVorm{.breedte = 59, .inputs = 3});
         TInferentieToestand t{};
         const int rijen = KoppelInputs(m, t);
         if (rijen == 0) continue;

@@ -112,7 +112,8 @@ class BasisFormTest : public TVensterTest {
         QCOMPARE(bestand,
                  (QStringList{"&Nieuw", "&Open", "&Opslaan", "&Opslaan als...", "&Afsluiten"}));
         QCOMPARE(o.Actie("ExtraMenu")->menu()->actions(),
-                 (QList<QAction*>{o.Actie("AnalyseMenukeuze"), o.Actie("ExporterenMenukeuze")}));
+                 (QList<QAction*>{o.Actie("AnalyseMenukeuze"), o.Actie("ExporterenMenukeuze"),
+                                  o.Actie("SimulatieMenukeuze")}));
     }
 
     void poortenWeigerenMetHunMelding_data() {
@@ -163,6 +164,15 @@ class BasisFormTest : public TVensterTest {
             << "AnalyseMenukeuze"
             << ""
             << "Analyse";
+        QTest::newRow("simulatieZonderOutput") << "0,1,0,0,0,0,0,A,0,0,1,0,0"
+                                               << "SimulatieMenukeuze"
+                                               << "Er is nog geen outputvariabele gedefinieerd"
+                                               << "";
+        // Without rules nothing fires, and the loop shows that.
+        QTest::newRow("simulatieZonderRegels") << "0,1,1,0,0,0,0,A,0,0,1,0,0,B,1,0,1,0,0"
+                                               << "SimulatieMenukeuze"
+                                               << ""
+                                               << "Simulatie";
         QTest::newRow("lidmaatschapAltijd") << "0,0,0,0,0,0,0"
                                             << "LidmaatschapsMenukeuze"
                                             << ""

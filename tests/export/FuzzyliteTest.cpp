@@ -15,11 +15,11 @@
 #include "export/Bemonstering.h"
 #include "export/Export.h"
 #include "export/Regelaar.h"
-#include "export/Willekeurig.h"
 #include "inference/Evaluatie.h"
 #include "model/Bestand.h"
 #include "support/LeesAlles.h"
 #include "support/Werkmap.h"
+#include "support/Willekeurig.h"
 
 namespace {
 
@@ -31,34 +31,6 @@ int Voer(const std::string& opdracht) {
 bool FuzzyliteAanwezig() { return Voer("command -v fuzzylite > /dev/null 2>&1") == 0; }
 
 using TPunten = std::vector<std::vector<std::int32_t>>;
-
-TPunten Rooster(const TFuzzyModel& m, const TRegelaar& r, TWillekeurig& gen, std::int64_t grens,
-                int aantal) {
-    std::int64_t totaal = 1;
-    for (const int v : r.inputs) {
-        totaal *= std::int64_t{m.VariabeleLijst[v].Max} - m.VariabeleLijst[v].Min + 1;
-        if (totaal > grens) break;
-    }
-    TPunten punten;
-    if (totaal > grens) {
-        for (int i = 0; i < aantal; ++i) punten.push_back(gen.Punt(m, r.inputs));
-        return punten;
-    }
-    std::vector<std::int32_t> p;
-    for (const int v : r.inputs) p.push_back(m.VariabeleLijst[v].Min);
-    for (;;) {
-        punten.push_back(p);
-        std::size_t k = 0;
-        for (; k < p.size(); ++k) {
-            if (p[k] < m.VariabeleLijst[r.inputs[k]].Max) {
-                ++p[k];
-                break;
-            }
-            p[k] = m.VariabeleLijst[r.inputs[k]].Min;
-        }
-        if (k == p.size()) return punten;
-    }
-}
 
 struct TVerschil {
     long punten = 0, gevuurd = 0, andersGevuurd = 0;
@@ -177,7 +149,7 @@ TEST_F(Fuzzylite, DeVoorbeelden) {
         std::string melding;
         ASSERT_TRUE(MaakRegelaar(m, naam, r, melding));
         TWillekeurig gen(1);
-        const TPunten punten = Rooster(m, r, gen, 1'000'000, 0);
+        const TPunten punten = PuntenOfSteekproef(m, r.inputs, gen, 1'000'000, 0);
         for (const int methode : {1, 0}) {
             m.DefuzzificatieMethode = methode;
             for (const TExportFormaat f : Formaten) {
@@ -198,11 +170,12 @@ TEST_F(Fuzzylite, WillekeurigeSmalleModellen) {
     TWillekeurig gen(7);
     long fisGeweigerd = 0, vergeleken[3] = {0, 0, 0};
     for (int i = 0; i < 12; ++i) {
-        const TFuzzyModel m = gen.Model(i % 2 ? 100 : 30, true, 100);
+        const TFuzzyModel m =
+            gen.Model({.breedte = i % 2 ? 100 : 30, .netjes = true, .flank = 100});
         TRegelaar r;
         std::string melding;
         ASSERT_TRUE(MaakRegelaar(m, "model", r, melding));
-        const TPunten punten = Rooster(m, r, gen, 4000, 1500);
+        const TPunten punten = PuntenOfSteekproef(m, r.inputs, gen, 4000, 1500);
         for (int k = 0; k < 3; ++k) {
             TVerschil v;
             if (!Vergelijk(m, Formaten[k], punten, v, melding)) {
@@ -226,11 +199,15 @@ TEST_F(Fuzzylite, WillekeurigeBredeModellenLadenEnEvalueren) {
     TWillekeurig gen(11);
     int geladen = 0;
     for (int i = 0; i < 10; ++i) {
-        const TFuzzyModel m = gen.Model(i % 2 ? 4'000'000'000LL : 5000, i % 3 != 0);
+        const TFuzzyModel m =
+            gen.Model({.breedte = i % 2 ? TModelVorm::Overal : 5000, .netjes = i % 3 != 0});
         TRegelaar r;
         std::string melding;
-        ASSERT_TRUE(MaakRegelaar(m, "model", r, melding));
-        const TPunten punten = Rooster(m, r, gen, 0, 300);
+        if (!MaakRegelaar(m, "model", r, melding)) {
+            EXPECT_EQ(m.AantalOutputs, 0) << melding;  // a damaged model may lack its output
+            continue;
+        }
+        const TPunten punten = PuntenOfSteekproef(m, r.inputs, gen, 0, 300);
         for (const TExportFormaat f : Formaten) {
             TVerschil v;
             if (Vergelijk(m, f, punten, v, melding))

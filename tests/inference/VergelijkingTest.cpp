@@ -18,6 +18,7 @@
 
 #include "inference/Evaluatie.h"
 #include "inference/Voorbereid.h"
+#include "support/Willekeurig.h"
 
 namespace {
 std::atomic<long> toewijzingen{0};
@@ -116,131 +117,6 @@ TRef Referentie(const TFuzzyModel& m, const TInputRij* rijen, int aantalRijen) {
     return ref;
 }
 
-// ----- random models --------------------------------------------------------------------------
-
-class TGenerator {
-  public:
-    explicit TGenerator(unsigned zaad) : rng_(zaad) {}
-
-    int Tussen(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-    bool Kans(int procent) { return Tussen(0, 99) < procent; }
-
-    TFuzzyModel Model() {
-        TFuzzyModel m{};
-        // Universe: usually small, sometimes negative, sometimes as wide as 32 bits allow.
-        const int soort = Tussen(0, 9);
-        const int lo = soort < 6 ? Tussen(-20, 10) : soort < 9 ? -1000 : -2'000'000'000;
-        const int hi = soort < 6 ? lo + Tussen(0, 40) : soort < 9 ? 1000 : 2'000'000'000;
-        m.AantalVariabelen = Tussen(1, MaxVariabelen);
-        const int uit = Tussen(0, m.AantalVariabelen - 1);
-        for (int v = 0; v < m.AantalVariabelen; ++v) {
-            TVariabele& var = m.VariabeleLijst[v];
-            var.IsOutput = v == uit && Kans(90) ? 1 : 0;
-            (var.IsOutput ? m.AantalOutputs : m.AantalInputs)++;
-            var.Min = lo;
-            var.Max = hi;
-            var.AantalLabels = Kans(10) ? 0 : Tussen(1, MaxLabels);
-            for (int l = 0; l < var.AantalLabels; ++l) Label(var.Labels[l], lo, hi);
-        }
-        m.AantalRegels = Kans(5) ? 0 : Tussen(1, MaxRegels);
-        for (int r = 0; r < m.AantalRegels; ++r) {
-            TRegel& regel = m.RegelLijst[r];
-            regel.AantalTermen = Kans(5)    ? Tussen(0, 1)
-                                 : Kans(70) ? Tussen(2, 3)
-                                            : Tussen(4, MaxTermen);
-            for (int t = 0; t < regel.AantalTermen; ++t) {
-                TRegelTerm& term = regel.Termen[t];
-                const bool laatste = t == regel.AantalTermen - 1;
-                term.Variabele = Kans(5)   ? Tussen(-1, 7)
-                                 : laatste ? uit
-                                           : Tussen(0, m.AantalVariabelen - 1);
-                const int labels = term.Variabele >= 0 && term.Variabele < MaxVariabelen
-                                       ? m.VariabeleLijst[term.Variabele].AantalLabels
-                                       : 0;
-                term.Label = Kans(5) || labels == 0 ? Tussen(-1, 3) : Tussen(0, labels - 1);
-                term.Koppel = static_cast<std::int8_t>(Tussen(0, 3));
-            }
-        }
-        m.DefuzzificatieMethode = Tussen(0, 1);
-        return m;
-    }
-
-    int Waarde(const TVariabele& v) {
-        // Now and then far outside the range: the prepared evaluator clamps into its tables.
-        if (Kans(2)) {
-            const int ver[] = {INT32_MIN, INT32_MAX, v.Min - 1, v.Max + 1,
-                               Tussen(INT32_MIN, INT32_MAX)};
-            return ver[Tussen(0, 4)];
-        }
-        // Often exactly on a label point, where the cases meet.
-        if (v.AantalLabels > 0 && Kans(40)) {
-            const TFuzzyLabel& l = v.Labels[Tussen(0, v.AantalLabels - 1)];
-            const int p[] = {l.A, l.B, l.C, l.D};
-            const std::int64_t x = std::int64_t{p[Tussen(0, 3)]} + Tussen(-1, 1);
-            if (x >= v.Min && x <= v.Max) return static_cast<int>(x);
-        }
-        // Often inside a label's feet, so that rules fire.
-        if (v.AantalLabels > 0 && Kans(50)) {
-            const TFuzzyLabel& l = v.Labels[Tussen(0, v.AantalLabels - 1)];
-            const int lo = std::max(std::min(l.A, l.D), v.Min),
-                      hi = std::min(std::max(l.A, l.D), v.Max);
-            if (lo <= hi) return Tussen(lo, hi);
-        }
-        return Tussen(v.Min, v.Max);
-    }
-
-    // A small edit between two evaluations with the same state, as an editor might make: the
-    // engine must see it although it keeps what it derived from the model before.
-    void Wijzig(TFuzzyModel& m) {
-        switch (Tussen(0, 4)) {
-            case 0: {
-                TVariabele& v = m.VariabeleLijst[Tussen(0, m.AantalVariabelen - 1)];
-                if (v.AantalLabels > 0) {
-                    TFuzzyLabel& l = v.Labels[Tussen(0, v.AantalLabels - 1)];
-                    int* punt[] = {&l.A, &l.B, &l.C, &l.D};
-                    *punt[Tussen(0, 3)] += Tussen(-3, 3);
-                }
-                break;
-            }
-            case 1:
-                if (m.AantalRegels > 0) {
-                    TRegel& r = m.RegelLijst[Tussen(0, m.AantalRegels - 1)];
-                    if (r.AantalTermen > 0) {
-                        TRegelTerm& t = r.Termen[Tussen(0, r.AantalTermen - 1)];
-                        (Kans(50) ? t.Variabele : t.Label) = Tussen(-1, 3);
-                    }
-                }
-                break;
-            case 2: {
-                TVariabele& v = m.VariabeleLijst[Tussen(0, m.AantalVariabelen - 1)];
-                v.AantalLabels = Tussen(0, MaxLabels);
-                break;
-            }
-            case 3:
-                m.AantalRegels = Tussen(0, MaxRegels);
-                break;
-            default:
-                if (m.AantalRegels > 0)
-                    m.RegelLijst[Tussen(0, m.AantalRegels - 1)].AantalTermen = Tussen(0, MaxTermen);
-        }
-    }
-
-  private:
-    void Label(TFuzzyLabel& l, int lo, int hi) {
-        int p[4];
-        for (int& x : p) x = Tussen(lo, hi);
-        if (Kans(85)) std::sort(p, p + 4);  // the editor keeps them in order; a file need not
-        if (Kans(15)) p[1] = p[0];          // vertical flanks
-        if (Kans(15)) p[3] = p[2];
-        l.A = p[0];
-        l.B = p[1];
-        l.C = p[2];
-        l.D = p[3];
-    }
-
-    std::mt19937 rng_;
-};
-
 bool ZelfdeBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 const TVectorSoort Soorten[] = {TVectorSoort::Scalair, TVectorSoort::Sse2, TVectorSoort::Avx2};
@@ -248,7 +124,7 @@ const TVectorSoort Soorten[] = {TVectorSoort::Scalair, TVectorSoort::Sse2, TVect
 // The prepared evaluator on the model as it is now: the row of the engine's evaluation in full,
 // then a block of random rows (a random count, so that partial groups of rows occur) under every
 // vector kind, each row against the reference.
-void VergelijkVoorbereid(TGenerator& gen, TFuzzyModel m, const TInputRij* rijen, int aantalRijen,
+void VergelijkVoorbereid(TWillekeurig& gen, TFuzzyModel m, const TInputRij* rijen, int aantalRijen,
                          const TRef& ref, int model_i, TBlok& blok) {
     for (int d = 0; d < 2; ++d) {
         m.DefuzzificatieMethode = d;
@@ -294,7 +170,7 @@ void VergelijkVoorbereid(TGenerator& gen, TFuzzyModel m, const TInputRij* rijen,
             std::memcpy(rij, rijen, sizeof rij);
             for (int k = 0; k < aantalRijen; ++k) {
                 rij[k].Waarde =
-                    i == 0 ? rijen[k].Waarde : gen.Waarde(m.VariabeleLijst[rij[k].Variabele]);
+                    i == 0 ? rijen[k].Waarde : gen.Waarde(m.VariabeleLijst[rij[k].Variabele], true);
                 blok.Waarde[k][i] = rij[k].Waarde;
             }
             const TRef r = Referentie(m, rij, aantalRijen);
@@ -322,11 +198,14 @@ void VergelijkVoorbereid(TGenerator& gen, TFuzzyModel m, const TInputRij* rijen,
 }
 
 TEST(Vergelijking, ZelfdeBitsAlsDeStappenEnGeenToewijzing) {
-    TGenerator gen(20240611);
+    TWillekeurig gen(20240611);
     long geevalueerd = 0, gevuurd = 0;
     const auto blok = std::make_unique<TBlok>();
     for (int model_i = 0; model_i < 20000; ++model_i) {
-        TFuzzyModel m = gen.Model();
+        // Universes usually small, sometimes wide, now and then as wide as 32 bits allow.
+        TFuzzyModel m = gen.Model({.breedte = model_i % 10 < 6   ? 40
+                                              : model_i % 10 < 9 ? 2000
+                                                                 : TModelVorm::Overal});
         TInferentieToestand t{};
         const int rijen = KoppelInputs(m, t);
         for (int herhaling = 0; herhaling < 8; ++herhaling) {
@@ -334,7 +213,7 @@ TEST(Vergelijking, ZelfdeBitsAlsDeStappenEnGeenToewijzing) {
             TInputRij rijenVoor[MaxInputs];
             int waarden[MaxInputs];
             for (int k = 0; k < rijen; ++k)
-                waarden[k] = gen.Waarde(m.VariabeleLijst[t.InputRijen[k].Variabele]);
+                waarden[k] = gen.Waarde(m.VariabeleLijst[t.InputRijen[k].Variabele], true);
             t.ErIsGevuurd = false;
 
             const long voor = toewijzingen.load();

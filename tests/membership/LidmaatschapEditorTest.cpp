@@ -74,6 +74,30 @@ const TLidmaatschapEditor TempGeopend{
     .Series = {Getekend(Koud, "Koud"), Getekend(Lauw, "Lauw"), Getekend(Heet, "Heet")},
 };
 
+// One input from 0 to `max`, chosen as the editor shows it: no label yet.
+TLidmaatschapEditor EenInput(const char* naam, int max) {
+    return {
+        .Variabelen = {.Items = {naam}, .Gekozen = 0, .Getoond = true},
+        .VerwijderVariabeleAan = true,
+        .HernoemVariabeleAan = true,
+        .Max = max,
+        .InputAan = true,
+        .LabelPanelGetoond = true,
+        .NieuwLabelAan = true,
+        .As = {.Min = 0, .Max = max, .Gezet = 1},
+    };
+}
+
+// `e` with one label, chosen and drawn in the first series.
+TLidmaatschapEditor MetLabel(TLidmaatschapEditor e, const char* naam, TTrapezium punten) {
+    e.Labels = {.Items = {naam}, .Gekozen = 0, .Getoond = true};
+    ZetPunten(e, punten);
+    e.VerwijderLabelAan = true;
+    e.HernoemLabelAan = true;
+    e.Series[0] = Getekend(punten, naam);
+    return e;
+}
+
 std::vector<TGeval> Gevallen() {
     const TFuzzyModel leeg = MaakModel();
     TFuzzyModel labelInRegel = DrieLabels();
@@ -136,19 +160,8 @@ std::vector<TGeval> Gevallen() {
                  s(VariabeleToevoegen(s.editor, s.model, s.dialogen));
                  s(LabelToevoegen(s.editor, s.model, s.dialogen));
              },
-         .verwacht = {.Variabelen = {.Items = {"Temp"}, .Gekozen = 0, .Getoond = true},
-                      .VerwijderVariabeleAan = true,
-                      .HernoemVariabeleAan = true,
-                      .Max = 1,
-                      .InputAan = true,
-                      .LabelPanelGetoond = true,
-                      .Labels = {.Items = {"Koud"}, .Gekozen = 0, .Getoond = true},
-                      .NieuwLabelAan = true,
-                      .VerwijderLabelAan = true,
-                      .HernoemLabelAan = true,
-                      .As = {.Min = 0, .Max = 1, .Gezet = 1},
-                      // A new label is a vertical stroke at Min.
-                      .Series = {Getekend({0, 0, 0, 0}, "Koud"), Ontwerp2, Ontwerp3}},
+         // A new label is a vertical stroke at Min.
+         .verwacht = MetLabel(EenInput("Temp", 1), "Koud", {0, 0, 0, 0}),
          .gekozenVariabele = 1},
         {.naam = "SixthVariableIsTheOutputAndDisablesNew",
          .model = leeg,
@@ -158,17 +171,17 @@ std::vector<TGeval> Gevallen() {
                  s.dialogen.namen = {"a", "b", "c", "d", "e", "f"};
                  for (int i = 0; i < 6; ++i) s(VariabeleToevoegen(s.editor, s.model, s.dialogen));
              },
-         .verwacht = {.Variabelen = {.Items = {"a", "b", "c", "d", "e", "f"},
-                                     .Gekozen = 5,
-                                     .Getoond = true},
-                      .NieuweVariabeleAan = false,
-                      .VerwijderVariabeleAan = true,
-                      .HernoemVariabeleAan = true,
-                      .Max = 1,
-                      .OutputAan = true,
-                      .LabelPanelGetoond = true,
-                      .NieuwLabelAan = true,
-                      .As = {.Min = 0, .Max = 1, .Gezet = 6}},
+         .verwacht =
+             [] {
+                 TLidmaatschapEditor e = EenInput("f", 1);
+                 e.Variabelen.Items = {"a", "b", "c", "d", "e", "f"};
+                 e.Variabelen.Gekozen = 5;
+                 e.NieuweVariabeleAan = false;
+                 e.InputAan = false;
+                 e.OutputAan = true;
+                 e.As.Gezet = 6;
+                 return e;
+             }(),
          .gekozenVariabele = 6},
         // The deleted label's series is hidden and keeps what it drew last.
         {.naam = "DeletingTheMiddleLabelSelectsTheFirst",
@@ -234,16 +247,17 @@ std::vector<TGeval> Gevallen() {
                  LidmaatschapActiveren(s.editor, s.model);
                  s(VariabeleVerwijderen(s.editor, s.model));
              },
-         .verwacht = {.GrenzenGetoond = false,
-                      .Max = 9,
-                      .InputAan = true,
-                      .Labels = {.Items = {"l"}, .Gekozen = 0, .Getoond = true},
-                      .Punten = {0, 1, 2, 3},
-                      .NieuwLabelAan = true,
-                      .VerwijderLabelAan = true,
-                      .HernoemLabelAan = true,
-                      .As = {.Min = 0, .Max = 9, .Gezet = 1},
-                      .Series = {Getekend({0, 1, 2, 3}, "l", false), Ontwerp2, Ontwerp3}},
+         .verwacht =
+             [] {
+                 TLidmaatschapEditor e = MetLabel(EenInput("Alleen", 9), "l", {0, 1, 2, 3});
+                 e.Variabelen = TLidmaatschapEditor{}.Variabelen;
+                 e.VerwijderVariabeleAan = false;
+                 e.HernoemVariabeleAan = false;
+                 e.GrenzenGetoond = false;
+                 e.LabelPanelGetoond = false;
+                 e.Series[0].Getoond = false;
+                 return e;
+             }(),
          .gekozenVariabele = 1},
         // A refused step puts the spin edit back; every bound step sets the axis again.
         {.naam = "BoundStepsRefusedThenTaken",
@@ -255,20 +269,13 @@ std::vector<TGeval> Gevallen() {
                  s(MinimumGewijzigd(s.editor, s.model, -1));
                  s(MaximumGewijzigd(s.editor, s.model, 4));
              },
-         .verwacht = {.Variabelen = {.Items = {"x"}, .Gekozen = 0, .Getoond = true},
-                      .VerwijderVariabeleAan = true,
-                      .HernoemVariabeleAan = true,
-                      .Min = -1,
-                      .Max = 10,
-                      .InputAan = true,
-                      .LabelPanelGetoond = true,
-                      .Labels = {.Items = {"l"}, .Gekozen = 0, .Getoond = true},
-                      .Punten = {2, 3, 4, 5},
-                      .NieuwLabelAan = true,
-                      .VerwijderLabelAan = true,
-                      .HernoemLabelAan = true,
-                      .As = {.Min = -1, .Max = 10, .Gezet = 5},
-                      .Series = {Getekend({2, 3, 4, 5}, "l"), Ontwerp2, Ontwerp3}},
+         .verwacht =
+             [] {
+                 TLidmaatschapEditor e = MetLabel(EenInput("x", 10), "l", {2, 3, 4, 5});
+                 e.Min = -1;
+                 e.As = {.Min = -1, .Max = 10, .Gezet = 5};
+                 return e;
+             }(),
          .meldingen = {"De minimum waarde kan niet groter zijn dan een punt in een label",
                        "De maximum waarde kan niet kleiner zijn dan een punt in een label"},
          .gekozenVariabele = 1},
@@ -280,19 +287,7 @@ std::vector<TGeval> Gevallen() {
                  s(PuntGewijzigd(s.editor, s.model, TLabelPunt::B, 6));
                  s(PuntGewijzigd(s.editor, s.model, TLabelPunt::A, 1));
              },
-         .verwacht = {.Variabelen = {.Items = {"x"}, .Gekozen = 0, .Getoond = true},
-                      .VerwijderVariabeleAan = true,
-                      .HernoemVariabeleAan = true,
-                      .Max = 10,
-                      .InputAan = true,
-                      .LabelPanelGetoond = true,
-                      .Labels = {.Items = {"vol"}, .Gekozen = 0, .Getoond = true},
-                      .Punten = {1, 5, 5, 10},
-                      .NieuwLabelAan = true,
-                      .VerwijderLabelAan = true,
-                      .HernoemLabelAan = true,
-                      .As = {.Min = 0, .Max = 10, .Gezet = 1},
-                      .Series = {Getekend({1, 5, 5, 10}, "vol"), Ontwerp2, Ontwerp3}},
+         .verwacht = MetLabel(EenInput("x", 10), "vol", {1, 5, 5, 10}),
          .meldingen = {"De waarde van b kan niet groter worden dan de waarde van c"},
          .gekozenVariabele = 1},
         // The buttons show the stored kind after a refusal, and neither for a kind from a file
@@ -304,26 +299,23 @@ std::vector<TGeval> Gevallen() {
                  LidmaatschapActiveren(s.editor, s.model);
                  s(OutputGekozen(s.editor, s.model));
              },
-         .verwacht = {.Variabelen = {.Items = {"x", "y"}, .Gekozen = 0, .Getoond = true},
-                      .VerwijderVariabeleAan = true,
-                      .HernoemVariabeleAan = true,
-                      .Max = 10,
-                      .InputAan = true,
-                      .LabelPanelGetoond = true,
-                      .NieuwLabelAan = true,
-                      .As = {.Min = 0, .Max = 10, .Gezet = 1}},
+         .verwacht =
+             [] {
+                 TLidmaatschapEditor e = EenInput("x", 10);
+                 e.Variabelen.Items = {"x", "y"};
+                 return e;
+             }(),
          .meldingen = {"Het maximaal aantal outputvariabelen is bereikt"},
          .gekozenVariabele = 1},
         {.naam = "KindThatIsNeither",
          .model = soortTwee,
          .acties = openen,
-         .verwacht = {.Variabelen = {.Items = {"x"}, .Gekozen = 0, .Getoond = true},
-                      .VerwijderVariabeleAan = true,
-                      .HernoemVariabeleAan = true,
-                      .Max = 10,
-                      .LabelPanelGetoond = true,
-                      .NieuwLabelAan = true,
-                      .As = {.Min = 0, .Max = 10, .Gezet = 1}},
+         .verwacht =
+             [] {
+                 TLidmaatschapEditor e = EenInput("x", 10);
+                 e.InputAan = false;
+                 return e;
+             }(),
          .gekozenVariabele = 1},
     };
 }

@@ -63,6 +63,15 @@ inline bool SnelGetal(const char*& q, std::int32_t& x) {
     return true;
 }
 
+// Set bits of a 32-bit word. The baseline x86-64 has no popcnt instruction, and the builtin then
+// calls a library function for every row.
+inline int Bits(std::uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((x * 0x01010101u) >> 24);
+}
+
 // Stops with the message that vul writes (a csvregels::fw_meld_ function), after plaats.
 template <class Vul>
 [[noreturn]] void StopMet(const std::string& plaats, Vul vul) {
@@ -187,6 +196,12 @@ class TCsv {
         for (int k = 0; k < aantal_; ++k) {
             min_[k] = ev_.Min(kolom_[k]);
             max_[k] = ev_.Max(kolom_[k]);
+            // An empty range lets no row through the short road; the careful one says why.
+            bereik_[k] =
+                max_[k] >= min_[k]
+                    ? static_cast<std::uint64_t>(static_cast<std::int64_t>(max_[k]) - min_[k])
+                    : 0;
+            if (max_[k] < min_[k]) kortOpen_ = false;
         }
         // An input without a column keeps its minimum in every row.
         for (int rij = 0; rij < v_.AantalRijen(); ++rij)
@@ -230,6 +245,7 @@ class TCsv {
     // are formed side by side rather than one after the other.
     bool KorteRij(const char*& p) {
 #if defined(__SSE2__)
+        if (!kortOpen_) return false;
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
         const auto masker = [](__m128i x, __m128i y) {
@@ -253,7 +269,7 @@ class TCsv {
         const std::uint32_t binnen = (1u << inhoud) - 1;
         const std::uint32_t komma = is(scheiding_) & binnen, min = is('-') & binnen;
         if ((binnen & ~(cijfer | komma | min)) != 0) return false;
-        if (__builtin_popcount(komma) != aantal_ - 1) return false;
+        if (Bits(komma) != aantal_ - 1) return false;
         // A field that starts at the line end (after a last comma) has no digit and is refused.
         const std::uint32_t start = (komma << 1) | 1;
         // The first digit of every field: a digit, no leading zero, no -0, a minus only in front.
@@ -279,7 +295,7 @@ class TCsv {
             const bool negatief = s > 0 && (min >> (s - 1) & 1u) != 0;
             const std::int64_t x =
                 negatief ? -static_cast<std::int64_t>(d) : static_cast<std::int64_t>(d);
-            if (x < min_[k] || x > max_[k]) return false;
+            if (static_cast<std::uint64_t>(x - min_[k]) > bereik_[k]) return false;
             waarden[k] = static_cast<std::int32_t>(x);
         }
         const int i = inBlok_++;
@@ -386,6 +402,8 @@ class TCsv {
     char scheiding_ = ',';       // or ';', as the header has it
     int kolom_[MaxInputs] = {};  // the input row of each column
     std::int32_t min_[MaxInputs] = {}, max_[MaxInputs] = {};
+    std::uint64_t bereik_[MaxInputs] = {};  // max_ - min_
+    bool kortOpen_ = true;
 
     std::unique_ptr<TBlok> blok_;
     int inBlok_ = 0;

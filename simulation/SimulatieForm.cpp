@@ -28,8 +28,8 @@
 #include <limits>
 
 #include "analysis/Rapport.h"
-#include "analysis/Uitleg.h"
 #include "inference/Evaluatie.h"
+#include "inference/Uitleg.h"
 #include "model/Decimaal.h"
 #include "platform/Tekens.h"
 #include "platform/Vensterbouw.h"

@@ -641,8 +641,8 @@ class InferentieVensterTest : public TVensterTest {
         QVERIFY(v.ZichtbareResultaten().isEmpty());
         QTest::keyClick(v.Spin(1), Qt::Key_Return);
         QVERIFY(v.Uitkomst()->isVisible());
-        const TInferentieToestand motor = Evalueer(v.model, {10, 0});
-        const int u = BerekenUitkomst(v.model, motor);
+        const std::int32_t waarden[] = {10, 0};
+        const int u = Evalueer(v.model, waarden).Uitkomst;
         QCOMPARE(v.Uitkomst()->text(), QString::number(u));
 
         auto* totaal = v.W<TGrafiekView>("TotaleOutputChart");

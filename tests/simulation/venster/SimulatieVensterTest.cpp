@@ -22,9 +22,9 @@
 #include <memory>
 
 #include "analysis/Rapport.h"
-#include "analysis/Uitleg.h"
 #include "app/BasisForm.h"
 #include "bestand/Bestandsbeheer.h"
+#include "inference/Uitleg.h"
 #include "platform/Tekens.h"
 #include "platform/Warmtekaart.h"
 #include "simulation/Simulatie.h"

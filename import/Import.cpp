@@ -112,6 +112,11 @@ bool ExacteVorm(const TBronTerm& t, const TBronVariabele& v, bool eigen, TVorm& 
             break;
         case TTermSoort::Trapezoid:
             uit = {p[0], p[1], p[2], p[3]};
+            // A label of four equal points, which the export widens to one whole step.
+            if (eigen && Heel(p[0]) && p[1] == p[0] + 0.5 && p[2] == p[1] && p[3] == p[0] + 1) {
+                uit = {p[0], p[0], p[0], p[0]};
+                return true;
+            }
             if (eigen && Heel(p[0]) && p[1] == p[0] + 0.5) {
                 uit.B = uit.A;
                 return true;

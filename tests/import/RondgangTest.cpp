@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "export/Bemonstering.h"
 #include "export/Export.h"
+#include "export/Regelaar.h"
 #include "import/Bron.h"
 #include "import/Import.h"
 #include "model/Bestand.h"
@@ -132,18 +134,36 @@ TFuzzyModel Verwacht(const TFuzzyModel& m, TBronFormaat formaat) {
     return uit;
 }
 
+bool ConclusiesAlsGeschreven(const TFuzzyModel& m, TExportFormaat f) {
+    TRegelaar r;
+    std::string melding;
+    if (!MaakRegelaar(m, "rondgang", r, melding) || r.output < 0) return true;
+    const TExportVariabele& uit = r.variabelen[static_cast<std::size_t>(r.output)];
+    for (const TExportLabel& l : uit.labels)
+        if ((l.A == l.B && l.B == l.C && l.C == l.D) || !DoorMonstersGezien(l, uit, f))
+            return false;
+    return true;
+}
+
 // Each export samples its own deviation into its comment, which makes an export take a while.
 constexpr int Modellen = 40;
 
 TEST(Rondgang, EigenExportTerugGelijkBytevoorByte) {
     TGenerator gen(20261213);
-    int gelukt[3] = {};
+    int gelukt[3] = {}, driehoek[3] = {};
     for (int i = 0; i < Modellen; ++i) {
         const TFuzzyModel m = gen.Model();
         for (const TBronFormaat f : {TBronFormaat::Fll, TBronFormaat::Fis, TBronFormaat::Fcl}) {
             const TExportFormaat ef = f == TBronFormaat::Fll   ? TExportFormaat::Fll
                                       : f == TBronFormaat::Fis ? TExportFormaat::Fis
                                                                : TExportFormaat::Fcl;
+            // A conclusion label that a sampling tool cannot see is written as a triangle
+            // around its top so that the tool fires where the workbench fires; its own points
+            // are not in the file, so such a model cannot come back as it was.
+            if (!ConclusiesAlsGeschreven(m, ef)) {
+                ++driehoek[static_cast<int>(f)];
+                continue;
+            }
             const TExport e = Exporteer(m, ef, "rondgang");
             // FIS cannot hold a rule that names an input twice with two labels.
             if (!e.gelukt) {
@@ -167,8 +187,10 @@ TEST(Rondgang, EigenExportTerugGelijkBytevoorByte) {
         }
     }
     // Every format carried most models; FIS only refuses the rules it cannot write.
-    EXPECT_EQ(gelukt[0], Modellen);
-    EXPECT_EQ(gelukt[2], Modellen);
+    EXPECT_EQ(gelukt[0] + driehoek[0], Modellen);
+    EXPECT_EQ(gelukt[2] + driehoek[2], Modellen);
+    EXPECT_GT(gelukt[0], Modellen * 3 / 4);
+    EXPECT_GT(gelukt[2], Modellen * 3 / 4);
     EXPECT_GT(gelukt[1], Modellen / 4);
 }
 

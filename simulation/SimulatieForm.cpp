@@ -64,7 +64,10 @@ QChartView* MaakGrafiek(const char* naam, const QString& titel) {
     chart->setTitle(titel);
     chart->legend()->setAlignment(Qt::AlignTop);
     chart->setMargins(QMargins(4, 4, 4, 4));
+    // QChartView made a chart of its own and gives up ownership of it when another is set.
+    QChart* eigen = view->chart();
     view->setChart(chart);
+    delete eigen;
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumHeight(160);
     view->setAccessibleName(titel);

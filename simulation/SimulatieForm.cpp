@@ -165,6 +165,9 @@ QAreaSeries* Banden(const TSimulatieForm::TBeeld& b, double lo, double hi) {
     onder->append(0, lo);
     onder->append(eind, lo);
     auto* band = new QAreaSeries(boven, onder);
+    // An area series does not own its lines; as its children they go when the chart deletes it.
+    boven->setParent(band);
+    onder->setParent(band);
     band->setName(TWarmtekaart::GeenRegelTekst());
     band->setBrush(TWarmtekaart::GeenRegelBorstel());
     band->setPen(Qt::NoPen);

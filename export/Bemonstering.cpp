@@ -120,13 +120,24 @@ double BemonsterdeUitkomst(const TRegelaar& r, TExportFormaat formaat,
             actief.push_back({m, &uit.labels[static_cast<std::size_t>(regel.conclusieLabel)]});
     }
     if (actief.empty()) return nan;
+    // Each conclusion's written shape once, not again at every sample.
+    std::vector<TTrapeziumAnders> trapezia;
+    std::vector<std::vector<std::pair<double, double>>> lijnen;
+    for (const auto& [m, label] : actief) {
+        if (formaat == TExportFormaat::Fcl)
+            lijnen.push_back(PuntenAnders(*label, &uit));
+        else
+            trapezia.push_back(TrapeziumAnders(*label, &uit));
+    }
     double som = 0, oppervlak = 0, ymax = -1, kleinste = uit.Min, grootste = uit.Max;
     bool plateau = false;
     for (int i = 0; i < Resolutie; ++i) {
         const double x = Monster(uit, i);
         double y = 0;
-        for (const auto& [m, label] : actief)
-            y = std::max(y, std::min(m, Graad(*label, &uit, formaat, x)));
+        for (std::size_t j = 0; j < actief.size(); ++j)
+            y = std::max(y, std::min(actief[j].first, formaat == TExportFormaat::Fcl
+                                                          ? Lijn(lijnen[j], x)
+                                                          : Trapezium(trapezia[j], x)));
         som += y * x;
         oppervlak += y;
         if (Groter(y, ymax)) {

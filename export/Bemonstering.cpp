@@ -85,15 +85,23 @@ bool DoorMonstersGezien(const TExportLabel& l, const TExportVariabele& uitvoer,
     return false;
 }
 
+bool AlsDriehoekGeschreven(const TExportLabel& l, const TExportVariabele& uitvoer,
+                           TExportFormaat formaat) {
+    // FIS writes the trapezoids of FLL.
+    return Punt(l) || !DoorMonstersGezien(l, uitvoer,
+                                          formaat == TExportFormaat::Fcl ? TExportFormaat::Fcl
+                                                                         : TExportFormaat::Fll);
+}
+
 TTrapeziumAnders TrapeziumAnders(const TExportLabel& l, const TExportVariabele* uitvoer) {
-    if (uitvoer && (Punt(l) || !DoorMonstersGezien(l, *uitvoer, TExportFormaat::Fll)))
+    if (uitvoer && AlsDriehoekGeschreven(l, *uitvoer, TExportFormaat::Fll))
         return Driehoek(l, *uitvoer);
     return Geschreven(l);
 }
 
 std::vector<std::pair<double, double>> PuntenAnders(const TExportLabel& l,
                                                     const TExportVariabele* uitvoer) {
-    if (uitvoer && (Punt(l) || !DoorMonstersGezien(l, *uitvoer, TExportFormaat::Fcl))) {
+    if (uitvoer && AlsDriehoekGeschreven(l, *uitvoer, TExportFormaat::Fcl)) {
         const TTrapeziumAnders d = Driehoek(l, *uitvoer);
         return {{d.A, 0.0}, {d.B, 1.0}, {d.D, 0.0}};
     }

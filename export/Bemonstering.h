@@ -36,6 +36,12 @@ std::vector<std::pair<double, double>> PuntenAnders(const TExportLabel& label,
 bool DoorMonstersGezien(const TExportLabel& label, const TExportVariabele& uitvoer,
                         TExportFormaat formaat);
 
+// True when the format writes the label as that triangle instead of its own points. The export
+// then writes the points in a comment after the term ("werkbank: term T van V is A B C D"), so
+// that an import of the file gives the label back.
+bool AlsDriehoekGeschreven(const TExportLabel& label, const TExportVariabele& uitvoer,
+                           TExportFormaat formaat);
+
 // The sampling tool's outcome for one row of inputs (in the order of regelaar.inputs), or NaN
 // when no rule fires there.
 double BemonsterdeUitkomst(const TRegelaar& regelaar, TExportFormaat formaat,

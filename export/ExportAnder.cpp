@@ -89,6 +89,18 @@ TExportFormaat Formaat(TSoort soort) {
                                   : TExportFormaat::Fcl;
 }
 
+// After a conclusion written as a triangle, its own points, which the import reads back. A
+// comment line of its own: fuzzylite, MATLAB (a '%' in the first column) and FCL tools skip it.
+std::string EigenPunten(const std::string& inspringing, TSoort soort, const std::string& term,
+                        const std::string& variabele, const TExportLabel& l,
+                        const TExportVariabele& uitvoer) {
+    if (!AlsDriehoekGeschreven(l, uitvoer, Formaat(soort))) return "";
+    const char* commentaar = soort == TSoort::Fll ? "#" : soort == TSoort::Fis ? "%" : "//";
+    return inspringing + commentaar + " werkbank: term " + term + " van " + variabele + " is " +
+           std::to_string(l.A) + " " + std::to_string(l.B) + " " + std::to_string(l.C) + " " +
+           std::to_string(l.D) + " (hierboven als driehoek, die de bemonstering ziet)\n";
+}
+
 std::string Kop(const TFuzzyModel& model, const TRegelaar& r, TSoort soort,
                 const std::string& commentaar) {
     const char* tool = "fuzzylite";
@@ -204,8 +216,9 @@ std::string Fll(const TFuzzyModel& model, const TRegelaar& r) {
          (r.Zwaartepunt() ? "Centroid 100" : "MeanOfMaximum 100") +
          "\n  default: nan\n  lock-previous: false\n";
     for (std::size_t j = 0; j < uit.labels.size(); ++j)
-        t +=
-            "  term: " + n.label[o][j] + " Trapezoid " + Trapezium(uit.labels[j], " ", &uit) + "\n";
+        t += "  term: " + n.label[o][j] + " Trapezoid " + Trapezium(uit.labels[j], " ", &uit) +
+             "\n" +
+             EigenPunten("  ", TSoort::Fll, n.label[o][j], n.variabele[o], uit.labels[j], uit);
     t += "RuleBlock: regels\n  enabled: true\n  conjunction: Minimum\n  disjunction: Maximum\n"
          "  implication: Minimum\n  activation: General\n";
     for (const TExportRegel& regel : r.regels) {
@@ -238,9 +251,14 @@ std::string Fis(const TFuzzyModel& model, const TRegelaar& r) {
         std::string s = "\n[" + kop + "]\nName='" + n.variabele[static_cast<std::size_t>(v)] +
                         "'\nRange=[" + std::to_string(var.Min) + " " + std::to_string(var.Max) +
                         "]\nNumMFs=" + std::to_string(var.labels.size()) + "\n";
-        for (std::size_t j = 0; j < var.labels.size(); ++j)
-            s += "MF" + std::to_string(j + 1) + "='" + n.label[static_cast<std::size_t>(v)][j] +
-                 "':'trapmf',[" + Trapezium(var.labels[j], " ", uitvoer) + "]\n";
+        for (std::size_t j = 0; j < var.labels.size(); ++j) {
+            const std::string& term = n.label[static_cast<std::size_t>(v)][j];
+            s += "MF" + std::to_string(j + 1) + "='" + term + "':'trapmf',[" +
+                 Trapezium(var.labels[j], " ", uitvoer) + "]\n";
+            if (uitvoer)
+                s += EigenPunten("", TSoort::Fis, term, n.variabele[static_cast<std::size_t>(v)],
+                                 var.labels[j], *uitvoer);
+        }
         return s;
     };
     for (std::size_t k = 0; k < r.inputs.size(); ++k)
@@ -282,7 +300,8 @@ std::string Fcl(const TFuzzyModel& model, const TRegelaar& r) {
     t += "\nDEFUZZIFY " + n.variabele[o] + "\n    RANGE := (" + std::to_string(uit.Min) + " .. " +
          std::to_string(uit.Max) + ");\n";
     for (std::size_t j = 0; j < uit.labels.size(); ++j)
-        t += "    TERM " + n.label[o][j] + " := " + Punten(uit.labels[j], &uit) + ";\n";
+        t += "    TERM " + n.label[o][j] + " := " + Punten(uit.labels[j], &uit) + ";\n" +
+             EigenPunten("    ", TSoort::Fcl, n.label[o][j], n.variabele[o], uit.labels[j], uit);
     t += std::string("    METHOD : ") + (r.Zwaartepunt() ? "COG" : "MM") +
          ";\n    ACCU : MAX;\n    DEFAULT := nan;\nEND_DEFUZZIFY\n\nRULEBLOCK regels\n"
          "    AND : MIN;\n    OR : MAX;\n    ACT : MIN;\n";

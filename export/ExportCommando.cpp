@@ -1,7 +1,11 @@
 #include "export/ExportCommando.h"
 
+#include <cmath>
 #include <optional>
 
+#include "export/Bemonstering.h"
+#include "export/Regelaar.h"
+#include "model/Decimaal.h"
 #include "model/Tekenset.h"
 
 const std::vector<std::string> ExportFilters = {"C-bron (*.c)", "fuzzylite (*.fll)",
@@ -28,7 +32,47 @@ std::string Stam(const std::string& pad) {
     return pad.substr(begin, punt == std::string::npos ? std::string::npos : punt - begin);
 }
 
+// As the file's header rounds it, so the message and the file give the same figure.
+std::string Honderdsten(double x) { return Decimaal(std::round(x * 100) / 100, 2); }
+
+std::string AfwijkingZin(const TFuzzyModel& model, TExportFormaat formaat) {
+    TRegelaar r;
+    std::string melding;
+    if (!MaakRegelaar(model, "", r, melding)) return {};
+    const TAfwijking a = Afwijking(model, r, formaat);
+    std::string zin = std::string("Let op: fuzzylite berekent \"") +
+                      (r.Zwaartepunt() ? "Zwaartepunt" : "Gemiddelde van maxima") +
+                      "\" anders (bemonsterd in 100 punten, over het maximum van de afgesneden "
+                      "verzamelingen); op dit model vuren beide op " +
+                      std::to_string(a.gevuurd) + " van de " + std::to_string(a.punten) +
+                      " rijen hele invoerwaarden";
+    if (a.gevuurd > 0)
+        zin += " en wijkt het daar gemiddeld " + Honderdsten(a.gemiddeld) + " en hoogstens " +
+               Honderdsten(a.grootste) + " af";
+    if (a.alleenEen > 0)
+        zin += "; op " + std::to_string(a.alleenEen) + " rijen vuurt maar \xE9\xE9n van de twee";
+    return zin + ".";
+}
+
 }  // namespace
+
+std::optional<std::string> ExportPoort(const TFuzzyModel& model) {
+    TRegelaar r;
+    std::string melding;
+    if (!MaakRegelaar(model, "", r, melding)) return melding;
+    if (AantalRegels(model) <= 0) return "Het model heeft geen regels; er is niets te exporteren.";
+    return std::nullopt;
+}
+
+std::string ExportGeluktTekst(const TFuzzyModel& model, TExportFormaat formaat,
+                              const std::string& pad) {
+    std::string tekst =
+        "Ge\xEB"
+        "xporteerd naar " +
+        Utf8NaarCp1252(pad, '?');
+    if (formaat != TExportFormaat::C) tekst += "\r\n" + AfwijkingZin(model, formaat);
+    return tekst;
+}
 
 std::string ExportVoorstel(const std::string& huidigBestand, TExportFormaat formaat) {
     const std::string ext = std::string(".") + ExportExtensie(formaat);
@@ -49,6 +93,10 @@ TExportFormaat ExportKeuze(TBestandKeuze& keuze) {
 
 bool ExporteerMenukeuze(const TFuzzyModel& model, const std::string& huidigBestand,
                         TDialogen& dialogen, const TSchrijfFunctie& schrijf) {
+    if (const std::optional<std::string> weigering = ExportPoort(model)) {
+        dialogen.Meld(*weigering);
+        return false;
+    }
     std::optional<TBestandKeuze> keuze = dialogen.KiesBestandOmTeExporteren(
         ExportVoorstel(huidigBestand, TExportFormaat::C), ExportFilters, 0);
     if (!keuze || keuze->pad.empty()) return false;
@@ -65,5 +113,6 @@ bool ExporteerMenukeuze(const TFuzzyModel& model, const std::string& huidigBesta
         dialogen.Meld("Exporteren is mislukt.\r\n" + Utf8NaarCp1252(uitslag.reden, '?'));
         return false;
     }
+    dialogen.Meld(ExportGeluktTekst(model, formaat, keuze->pad));
     return true;
 }

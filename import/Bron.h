@@ -3,6 +3,7 @@
 // weights, and the operators. The FLL, FIS and FCL readers fill it; the import judges it.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,10 @@ struct TBronTerm {
     std::string naam;  // UTF-8, as the file has it
     TTermSoort soort = TTermSoort::Triangle;
     std::vector<double> p;
+    // The workbench's own export only: the label's own points, from the comment the export
+    // writes after a conclusion it had to write as a triangle ("werkbank: term T van V is A B C
+    // D"). The import takes them when the term is that triangle.
+    std::optional<std::array<double, 4>> werkbank;
 };
 
 struct TBronVariabele {

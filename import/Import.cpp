@@ -1,6 +1,7 @@
 #include "import/Import.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <set>
 
+#include "export/Bemonstering.h"
 #include "import/Benadering.h"
 #include "membership/Naam.h"
 #include "model/Tekenset.h"
@@ -162,6 +164,34 @@ bool ExacteVorm(const TBronTerm& t, const TBronVariabele& v, bool eigen, TVorm& 
     return true;
 }
 
+bool Int32(double x) { return Heel(x) && x >= -2147483648.0 && x <= 2147483647.0; }
+
+// A conclusion that the workbench's export wrote as a triangle, as the label the comment after it
+// gives, when the term is what the export makes of that label; a term edited since is taken as it
+// stands.
+bool WerkbankVorm(const TBronTerm& t, const TBronVariabele& v, TBronFormaat formaat, TVorm& uit) {
+    const std::array<double, 4>& w = *t.werkbank;
+    for (const double x : {w[0], w[1], w[2], w[3], v.min, v.max})
+        if (!Int32(x)) return false;
+    if (!(w[0] <= w[1] && w[1] <= w[2] && w[2] <= w[3])) return false;
+    const TExportLabel l{"", static_cast<std::int32_t>(w[0]), static_cast<std::int32_t>(w[1]),
+                         static_cast<std::int32_t>(w[2]), static_cast<std::int32_t>(w[3])};
+    const TExportVariabele u{
+        "", static_cast<std::int32_t>(v.min), static_cast<std::int32_t>(v.max), {}};
+    std::vector<double> geschreven;
+    if (formaat == TBronFormaat::Fcl) {
+        if (t.soort != TTermSoort::Discrete) return false;
+        for (const auto& [x, y] : PuntenAnders(l, &u)) geschreven.insert(geschreven.end(), {x, y});
+    } else {
+        if (t.soort != TTermSoort::Trapezoid) return false;
+        const TTrapeziumAnders d = TrapeziumAnders(l, &u);
+        geschreven = {d.A, d.B, d.C, d.D};
+    }
+    if (geschreven != t.p) return false;
+    uit = {w[0], w[1], w[2], w[3]};
+    return true;
+}
+
 bool IsLidmaatschap(TTermSoort s) {
     return s != TTermSoort::Constant && s != TTermSoort::Linear && s != TTermSoort::Function;
 }
@@ -287,8 +317,14 @@ TImport Importeer(const TBron& bron, const TImportOpties& opties) {
         keuzes.emplace_back();
         for (const TBronTerm& t : v.termen) {
             TTermKeuze k{};
-            k.exact = ExacteVorm(t, v, bron.eigenExport, k.vorm);
             const std::string waar = "term " + t.naam + " van " + v.naam + ": ";
+            const bool werkbank = bron.eigenExport && t.werkbank.has_value();
+            k.exact = werkbank && WerkbankVorm(t, v, bron.formaat, k.vorm);
+            if (werkbank && !k.exact)
+                im.opmerkingen.push_back(waar +
+                                         "het commentaar van de export past niet bij de term; "
+                                         "de term is genomen zoals hij er staat");
+            if (!k.exact) k.exact = ExacteVorm(t, v, bron.eigenExport, k.vorm);
             if (!k.exact && !IsLidmaatschap(t.soort))
                 weiger(waar + TermSoortNaam(t.soort) + " is geen lidmaatschapsfunctie");
             else if (!k.exact && !opties.benader)

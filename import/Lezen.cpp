@@ -2,6 +2,7 @@
 // the FCL of IEC 61131-7 tools, and what the workbench's own export writes. Each reads line by
 // line and stops at the first thing it cannot take, with its line; numbers must be finite.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -140,7 +141,7 @@ class TLezer {
                 return Fout("term " + Citaat(naam) + " van " + v.naam + " staat er twee keer");
         if (v.termen.size() >= MaxTermen) return Fout("te veel termen");
         if (!Parameters(soort, p)) return false;
-        v.termen.push_back({std::string(naam), soort, std::move(p)});
+        v.termen.push_back({std::string(naam), soort, std::move(p), std::nullopt});
         return true;
     }
 
@@ -342,6 +343,33 @@ bool IsEigenExport(std::string_view tekst) {
     return kop != std::string_view::npos && kop < 8;
 }
 
+// The comments of the workbench's own export that hold a label's own points, on lines of their
+// own: "werkbank: term T van V is A B C D". One that does not read is only a comment.
+void WerkbankPunten(std::string_view tekst, std::string_view teken, TBron& bron) {
+    constexpr std::string_view kop = "werkbank:";
+    for (std::string_view r : Regels(tekst)) {
+        r = Trim(r);
+        if (!BegintMet(r, teken)) continue;
+        r = Trim(r.substr(teken.size()));
+        if (!BegintMet(r, kop)) continue;
+        const std::vector<std::string_view> w = Woorden(r.substr(kop.size()));
+        if (w.size() < 9 || w[0] != "term" || w[2] != "van" || w[4] != "is") continue;
+        std::array<double, 4> p{};
+        bool goed = true;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const std::string_view g = w[5 + i];
+            const auto [einde, fout] = std::from_chars(g.data(), g.data() + g.size(), p[i]);
+            goed =
+                goed && fout == std::errc{} && einde == g.data() + g.size() && std::isfinite(p[i]);
+        }
+        if (!goed) continue;
+        for (TBronVariabele& v : bron.variabelen)
+            if (v.naam == w[3])
+                for (TBronTerm& t : v.termen)
+                    if (t.naam == w[1]) t.werkbank = p;
+    }
+}
+
 bool Controleer(std::string_view tekst, TLezer& l) {
     for (const char c : tekst)
         if (c == '\0') return l.Fout("het bestand bevat binaire gegevens (een nulbyte)");
@@ -499,6 +527,7 @@ bool LeesFll(std::string_view tekst, TBron& bron, TBronFout& fout) {
             return l.Fout("onbekende sleutel " + Citaat(sleutel));
         }
     }
+    if (bron.eigenExport) WerkbankPunten(tekst, "#", bron);
     return true;
 }
 
@@ -771,6 +800,7 @@ bool LeesFis(std::string_view tekst, TBron& bron, TBronFout& fout) {
         return l.Fout("NumRules zegt " + std::to_string(static_cast<long long>(aantalRegels)) +
                       ", er staan " + std::to_string(bron.regels.size()) + " regels");
     }
+    if (bron.eigenExport) WerkbankPunten(tekst, "%", bron);
     return true;
 }
 
@@ -978,6 +1008,7 @@ bool LeesFcl(std::string_view tekst, TBron& bron, TBronFout& fout) {
     l.Regelnummer(0);
     if (!blok) return l.Fout("geen FUNCTION_BLOCK gevonden");
     if (deel != Deel::Einde) return l.Fout("het bestand houdt op voor END_FUNCTION_BLOCK");
+    if (bron.eigenExport) WerkbankPunten(tekst, "//", bron);
     return true;
 }
 

@@ -197,6 +197,41 @@ bool LeesVergelijk(TArgumenten& a, const std::string& pad) {
     return !pad.empty();
 }
 
+// A whole number from laag to hoog; the option's verwacht names the range.
+template <typename T, long long laag, long long hoog>
+bool LeesGeheel(T& doel, const std::string& w) {
+    long long n = 0;
+    const char* eind = w.data() + w.size();
+    if (w.empty() || std::from_chars(w.data(), eind, n).ptr != eind || n < laag || n > hoog)
+        return false;
+    doel = static_cast<T>(n);
+    return true;
+}
+bool LeesGegevensPad(TArgumenten& a, const std::string& pad) {
+    a.bestand = pad;
+    return !pad.empty();
+}
+bool LeesToets(TArgumenten& a, const std::string& pad) {
+    a.toets = pad;
+    return !pad.empty();
+}
+bool LeesRegels(TArgumenten& a, const std::string& w) {
+    return LeesGeheel<int, 1, MaxRegels>(a.leer.Regels, w);
+}
+bool LeesLabels(TArgumenten& a, const std::string& w) {
+    return LeesGeheel<int, 1, MaxLabels>(a.leer.Labels, w);
+}
+bool LeesSchaal(TArgumenten& a, const std::string& w) {
+    return LeesGeheel<int, 1, 1000000000>(a.leer.Schaal, w);
+}
+bool LeesTijd(TArgumenten& a, const std::string& w) {
+    return LeesGeheel<double, 1, 86400>(a.leer.Tijd, w);
+}
+bool LeesWerk(TArgumenten& a, const std::string& w) {
+    return LeesGeheel<std::int64_t, 1, 1000000000000LL>(a.leer.Werk, w);
+}
+bool ZetVoortgang(TArgumenten& a, const std::string&) { return a.voortgang = true; }
+
 constexpr TOptie Opties[] = {
     {.naam = "--csv",
      .kiest = Modus::Csv,
@@ -220,12 +255,12 @@ constexpr TOptie Opties[] = {
      .lees = LeesStappen,
      .verwacht = "een geheel getal"},
     {.naam = "--uit",
-     .hoortBij = Bij(Modus::Exporteer) | Bij(Modus::Importeer),
+     .hoortBij = Bij(Modus::Exporteer) | Bij(Modus::Importeer) | Bij(Modus::Leer),
      .lees = LeesUit,
      .verwacht = "een waarde"},
     {.naam = "--json",
-     .hoortBij =
-         Bij(Modus::Analyse) | Bij(Modus::Uitleg) | Bij(Modus::Simuleer) | Bij(Modus::Importeer),
+     .hoortBij = Bij(Modus::Analyse) | Bij(Modus::Uitleg) | Bij(Modus::Simuleer) |
+                 Bij(Modus::Importeer) | Bij(Modus::Leer),
      .lees = ZetJson},
     {.naam = "--simuleer",
      .kiest = Modus::Simuleer,
@@ -265,6 +300,36 @@ constexpr TOptie Opties[] = {
      .hoortBij = Bij(Modus::Importeer),
      .lees = LeesVergelijk,
      .verwacht = "een bestand met gegevens (.fld)"},
+    {.naam = "--leer",
+     .kiest = Modus::Leer,
+     .lees = LeesGegevensPad,
+     .verwacht = "een CSV-bestand met gegevens",
+     .zonderToewijzing = "--leer leest alleen het gegevensbestand; geef geen NAAM=WAARDE"},
+    {.naam = "--toets",
+     .hoortBij = Bij(Modus::Leer),
+     .lees = LeesToets,
+     .verwacht = "een CSV-bestand met gegevens"},
+    {.naam = "--regels",
+     .hoortBij = Bij(Modus::Leer),
+     .lees = LeesRegels,
+     .verwacht = "een geheel getal van 1 tot en met 10"},
+    {.naam = "--labels",
+     .hoortBij = Bij(Modus::Leer),
+     .lees = LeesLabels,
+     .verwacht = "een geheel getal van 1 tot en met 3"},
+    {.naam = "--schaal",
+     .hoortBij = Bij(Modus::Leer),
+     .lees = LeesSchaal,
+     .verwacht = "een geheel getal van 1 tot en met 1000000000"},
+    {.naam = "--tijd",
+     .hoortBij = Bij(Modus::Leer),
+     .lees = LeesTijd,
+     .verwacht = "een geheel getal van 1 tot en met 86400"},
+    {.naam = "--werk",
+     .hoortBij = Bij(Modus::Leer),
+     .lees = LeesWerk,
+     .verwacht = "een geheel getal van 1 tot en met 1000000000000"},
+    {.naam = "--voortgang", .hoortBij = Bij(Modus::Leer), .lees = ZetVoortgang},
 };
 constexpr std::size_t AantalOpties = std::size(Opties);
 
@@ -343,12 +408,20 @@ TArgumenten LeesArgumenten(int argc, const char* const* argv) {
             Stop(FoutInvoer, std::string(o->naam) + " verwacht " + std::string(o->verwacht));
     }
 
-    // An import's source is the value of --importeer; it reads no project file.
+    // An import's source is the value of --importeer, learning's data that of --leer; neither
+    // reads a project file.
     if (a.modus == Modus::Importeer) {
         if (!los.empty())
             Stop(FoutInvoer,
                  Aanhalen(los[0]) + ": een import leest alleen de bron van --importeer");
         if (!a.uit) Stop(FoutInvoer, "--importeer verwacht --uit MODEL.FLB");
+        los.push_back(a.bestand);
+    }
+    if (a.modus == Modus::Leer) {
+        if (!los.empty())
+            Stop(FoutInvoer, Aanhalen(los[0]) + ": --leer leest alleen het gegevensbestand");
+        if (!a.uit) Stop(FoutInvoer, "--leer verwacht --uit MODEL.FLB, het bestand voor het model");
+        if (a.methode) a.leer.Methode = *a.methode;
         los.push_back(a.bestand);
     }
     // The file is the one argument that is not NAAM=WAARDE, wherever it stands; when every one

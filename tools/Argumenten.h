@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "export/Export.h"
+#include "learning/Leren.h"
 #include "tools/SimulatieModus.h"
 
 // What the evaluator does with the project. A new mode adds a value here, its line in Opties
@@ -20,6 +21,7 @@ enum class Modus {
     Exporteer,  // --exporteer c|fll|fis|fcl: the controller as a file for other tools
     Simuleer,   // --simuleer PROCES: the controller in a closed loop
     Importeer,  // --importeer BRON: a controller from another tool as a project file
+    Leer,       // --leer GEGEVENS: a controller learned from measurements, as a project file
 };
 
 struct TArgumenten {
@@ -37,6 +39,11 @@ struct TArgumenten {
     bool benader = false;                  // --benader
     std::string uitvoer;                   // --uitvoer: the output to keep
     std::optional<std::string> vergelijk;  // --vergelijk: the source's .fld data
+    // --leer: the data are `bestand`; --uit names the project file to write; --methode sets
+    // leer.Methode.
+    TLeerOpties leer;
+    std::optional<std::string> toets;  // --toets: rows to measure the error on as well
+    bool voortgang = false;            // --voortgang
 };
 
 extern const char* const Gebruik;

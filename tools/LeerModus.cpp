@@ -51,89 +51,6 @@ extern "C" void BijOnderbreking(int) { Onderbroken.store(true); }
 
 constexpr std::size_t MaxGegevens = 64u << 20;
 
-struct TLeerArgumenten {
-    std::string gegevens, uit;
-    std::optional<std::string> toets;
-    TLeerOpties opties;
-    bool json = false, voortgang = false;
-};
-
-long long Geheel(const std::string& optie, const std::optional<std::string>& w, long long laag,
-                 long long hoog) {
-    long long n = 0;
-    const char* eind = w ? w->data() + w->size() : nullptr;
-    if (!w || w->empty() || std::from_chars(w->data(), eind, n).ptr != eind || n < laag || n > hoog)
-        Stop(FoutInvoer, optie + " verwacht een geheel getal van " + std::to_string(laag) +
-                             " tot en met " + std::to_string(hoog));
-    return n;
-}
-
-TLeerArgumenten LeesLeerArgumenten(int argc, const char* const* argv) {
-    TLeerArgumenten a;
-    a.opties.Werk = StandaardWerk;
-    bool uit = false, gegevens = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        std::string optie = arg;
-        std::optional<std::string> waarde;
-        const std::size_t is = arg.find('=');
-        if (arg.rfind("--", 0) == 0 && is != std::string::npos) {
-            optie = arg.substr(0, is);
-            waarde = arg.substr(is + 1);
-        }
-        const auto volgende = [&]() -> std::optional<std::string> {
-            if (waarde) return waarde;
-            if (i + 1 >= argc) return std::nullopt;
-            return std::string(argv[++i]);
-        };
-        const auto tekst = [&](const char* naam) {
-            const std::optional<std::string> w = volgende();
-            if (!w || w->empty())
-                Stop(FoutInvoer, std::string(naam) + " verwacht een bestandsnaam");
-            return *w;
-        };
-        if (optie == "--leer") {
-            if (gegevens) Stop(FoutInvoer, "--leer komt twee keer voor");
-            a.gegevens = tekst("--leer");
-            gegevens = true;
-        } else if (optie == "--uit") {
-            a.uit = tekst("--uit");
-            uit = true;
-        } else if (optie == "--toets") {
-            a.toets = tekst("--toets");
-        } else if (optie == "--regels") {
-            a.opties.Regels = static_cast<int>(Geheel(optie, volgende(), 1, MaxRegels));
-        } else if (optie == "--labels") {
-            a.opties.Labels = static_cast<int>(Geheel(optie, volgende(), 1, MaxLabels));
-        } else if (optie == "--schaal") {
-            a.opties.Schaal = static_cast<int>(Geheel(optie, volgende(), 1, 1000000000));
-        } else if (optie == "--tijd") {
-            a.opties.Tijd = static_cast<double>(Geheel(optie, volgende(), 1, 86400));
-        } else if (optie == "--werk") {
-            a.opties.Werk = Geheel(optie, volgende(), 1, 1000000000000LL);
-        } else if (optie == "--methode") {
-            const std::optional<std::string> m = volgende();
-            std::string k = m ? *m : "";
-            for (char& c : k)
-                if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-            if (k == "zwaartepunt")
-                a.opties.Methode = MethodeZwaartepunt;
-            else if (k == "maxima")
-                a.opties.Methode = MethodeMaxima;
-            else
-                Stop(FoutInvoer, "--methode verwacht zwaartepunt of maxima");
-        } else if (arg == "--json") {
-            a.json = true;
-        } else if (arg == "--voortgang") {
-            a.voortgang = true;
-        } else {
-            Stop(FoutInvoer, "onbekend argument bij --leer: " + Aanhalen(arg) + " (zie --help)");
-        }
-    }
-    if (!uit) Stop(FoutInvoer, "--leer verwacht --uit MODEL.FLB, het bestand voor het model");
-    return a;
-}
-
 TGegevens Lees(const std::string& pad, int schaal, int minRijen, const char* wat) {
     std::string tekst, reden;
     if (LeesGeheel(pad, tekst, MaxGegevens, &reden) != LeesFout::Geen)
@@ -156,21 +73,12 @@ void JsonPaar(TJson& j, const char* sleutel, const TFoutPaar& f) {
 
 }  // namespace
 
-bool IsLeerOpdracht(int argc, const char* const* argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--") return false;
-        if (arg == "--leer" || arg.rfind("--leer=", 0) == 0) return true;
-    }
-    return false;
-}
-
-int LeerModus(int argc, const char* const* argv, TUitvoer& uit) {
-    TLeerArgumenten a = LeesLeerArgumenten(argc, argv);
-    const TGegevens leren = Lees(a.gegevens, a.opties.Schaal, MinRijen, "gegevensbestand");
+int LeerModus(const TArgumenten& argumenten, TUitvoer& uit) {
+    TArgumenten a = argumenten;
+    const TGegevens leren = Lees(a.bestand, a.leer.Schaal, MinRijen, "gegevensbestand");
     std::optional<TGegevens> toets;
     if (a.toets) {
-        toets = Lees(*a.toets, a.opties.Schaal, 1, "toetsbestand");
+        toets = Lees(*a.toets, a.leer.Schaal, 1, "toetsbestand");
         std::string fout;
         if (!ZelfdeKolommen(leren, *toets, fout)) Stop(FoutInvoer, fout);
     }
@@ -180,12 +88,12 @@ int LeerModus(int argc, const char* const* argv, TUitvoer& uit) {
     sigemptyset(&actie.sa_mask);
     sigaction(SIGINT, &actie, nullptr);
     sigaction(SIGTERM, &actie, nullptr);
-    a.opties.Stop = &Onderbroken;
+    a.leer.Stop = &Onderbroken;
 
     // A line a second at most, and only for a person watching (or when asked for).
     if (a.voortgang || ::isatty(2)) {
         auto vorige = std::chrono::steady_clock::now() - std::chrono::seconds(2);
-        a.opties.Voortgang = [vorige](double deel, double fout) mutable {
+        a.leer.Voortgang = [vorige](double deel, double fout) mutable {
             const auto nu = std::chrono::steady_clock::now();
             if (nu - vorige < std::chrono::seconds(1)) return;
             vorige = nu;
@@ -196,14 +104,15 @@ int LeerModus(int argc, const char* const* argv, TUitvoer& uit) {
         };
     }
 
-    const TLeerUitslag u = Leer(leren, toets ? &*toets : nullptr, a.opties);
+    const TLeerUitslag u = Leer(leren, toets ? &*toets : nullptr, a.leer);
     if (u.Afgebroken || Onderbroken.load()) Stop(130, "onderbroken; er is niets geschreven");
 
     const TSchrijfUitslag s = SchrijfVeilig(
-        a.uit, SchrijfBestand(u.Model),
+        *a.uit, SchrijfBestand(u.Model),
         [](int fd, const void* data, std::size_t lengte) { return ::write(fd, data, lengte); });
     if (s.fout != SchrijfFout::Geen)
-        Stop(FoutBestand, "bestand " + Aanhalen(a.uit) + " kan niet worden geschreven: " + s.reden);
+        Stop(FoutBestand,
+             "bestand " + Aanhalen(*a.uit) + " kan niet worden geschreven: " + s.reden);
 
     if (a.json) {
         TJson j;

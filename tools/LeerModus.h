@@ -3,10 +3,9 @@
 
 #include <string>
 
+#include "tools/Argumenten.h"
 #include "tools/Uitvoer.h"
 
-// Whether the command line asks for this mode (it has its own options and no project file).
-bool IsLeerOpdracht(int argc, const char* const* argv);
-int LeerModus(int argc, const char* const* argv, TUitvoer& uit);
+int LeerModus(const TArgumenten& a, TUitvoer& uit);
 
 extern const std::string LeerGebruik;

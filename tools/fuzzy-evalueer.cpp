@@ -33,8 +33,8 @@ void Meld(std::string_view melding) {
 }
 
 int Start(int argc, char** argv, TUitvoer& uit) {
-    if (IsLeerOpdracht(argc, argv)) return LeerModus(argc, argv, uit);
     const TArgumenten a = LeesArgumenten(argc, argv);
+    if (a.modus == Modus::Leer) return LeerModus(a, uit);
     if (a.modus == Modus::Importeer) {
         Importeren({a.bestand, *a.uit, a.benader, a.uitvoer, a.vergelijk, a.json}, uit);
         return 0;
@@ -87,6 +87,7 @@ int Start(int argc, char** argv, TUitvoer& uit) {
             break;
         case Modus::Hulp:
         case Modus::Importeer:
+        case Modus::Leer:
             break;
     }
     return 0;

@@ -134,15 +134,17 @@ TFuzzyModel Verwacht(const TFuzzyModel& m, TBronFormaat formaat) {
     return uit;
 }
 
-bool ConclusiesAlsGeschreven(const TFuzzyModel& m, TExportFormaat f) {
+// True when the export writes one of the output's labels as a triangle the sampling sees (a
+// conclusion of four equal points, or one narrower than a sampling step): its own points come
+// back only from the comment after it.
+bool MetDriehoek(const TFuzzyModel& m, TExportFormaat f) {
     TRegelaar r;
     std::string melding;
-    if (!MaakRegelaar(m, "rondgang", r, melding) || r.output < 0) return true;
+    if (!MaakRegelaar(m, "rondgang", r, melding) || r.output < 0) return false;
     const TExportVariabele& uit = r.variabelen[static_cast<std::size_t>(r.output)];
     for (const TExportLabel& l : uit.labels)
-        if ((l.A == l.B && l.B == l.C && l.C == l.D) || !DoorMonstersGezien(l, uit, f))
-            return false;
-    return true;
+        if (AlsDriehoekGeschreven(l, uit, f)) return true;
+    return false;
 }
 
 // Each export samples its own deviation into its comment, which makes an export take a while.
@@ -157,13 +159,6 @@ TEST(Rondgang, EigenExportTerugGelijkBytevoorByte) {
             const TExportFormaat ef = f == TBronFormaat::Fll   ? TExportFormaat::Fll
                                       : f == TBronFormaat::Fis ? TExportFormaat::Fis
                                                                : TExportFormaat::Fcl;
-            // A conclusion label that a sampling tool cannot see is written as a triangle
-            // around its top so that the tool fires where the workbench fires; its own points
-            // are not in the file, so such a model cannot come back as it was.
-            if (!ConclusiesAlsGeschreven(m, ef)) {
-                ++driehoek[static_cast<int>(f)];
-                continue;
-            }
             const TExport e = Exporteer(m, ef, "rondgang");
             // FIS cannot hold a rule that names an input twice with two labels.
             if (!e.gelukt) {
@@ -184,14 +179,79 @@ TEST(Rondgang, EigenExportTerugGelijkBytevoorByte) {
                 << SchrijfBestand(m) << "\n"
                 << e.tekst;
             ++gelukt[static_cast<int>(f)];
+            if (MetDriehoek(m, ef)) ++driehoek[static_cast<int>(f)];
         }
     }
-    // Every format carried most models; FIS only refuses the rules it cannot write.
-    EXPECT_EQ(gelukt[0] + driehoek[0], Modellen);
-    EXPECT_EQ(gelukt[2] + driehoek[2], Modellen);
-    EXPECT_GT(gelukt[0], Modellen * 3 / 4);
-    EXPECT_GT(gelukt[2], Modellen * 3 / 4);
+    // FLL and FCL carry every model, FIS all but the rules it cannot write; conclusions written
+    // as triangles came back in each.
+    EXPECT_EQ(gelukt[0], Modellen);
+    EXPECT_EQ(gelukt[2], Modellen);
     EXPECT_GT(gelukt[1], Modellen / 4);
+    for (const int n : driehoek) EXPECT_GT(n, 0);
+}
+
+// A conclusion of four equal points is written as a triangle fuzzylite sees, with its own points
+// in the comment after it; the import takes them back, but only while the term is that triangle:
+// a term edited since is taken as it stands, and the report says the comment did not fit.
+TEST(Rondgang, DriehoekVanDeExportTerugUitHetCommentaar) {
+    const TFuzzyModel m = MaakModel()
+                              .Input("Temp", 0, 40)
+                              .Label("Warm", 0, 10, 20, 30)
+                              .Output("Uit", 0, 1000)
+                              .Label("Punt", 500, 500, 500, 500)
+                              .Label("Hoog", 600, 700, 800, 900)
+                              .Regel({{0, 0, KoppelDAN}, {1, 0, KoppelGeen}});
+    const struct {
+        TBronFormaat formaat;
+        TExportFormaat export_;
+        const char* term;     // as written, the comment on the line after it
+        const char* bewerkt;  // the same term edited by hand
+    } gevallen[] = {
+        {TBronFormaat::Fll, TExportFormaat::Fll,
+         "  term: Punt Trapezoid 490 500 500 510\n"
+         "  # werkbank: term Punt van Uit is 500 500 500 500 ",
+         "  term: Punt Trapezoid 480 500 500 510\n"},
+        {TBronFormaat::Fis, TExportFormaat::Fis,
+         "MF1='Punt':'trapmf',[490 500 500 510]\n"
+         "% werkbank: term Punt van Uit is 500 500 500 500 ",
+         "MF1='Punt':'trapmf',[480 500 500 510]\n"},
+        {TBronFormaat::Fcl, TExportFormaat::Fcl,
+         "    TERM Punt := (490, 0) (500, 1) (510, 0);\n"
+         "    // werkbank: term Punt van Uit is 500 500 500 500 ",
+         "    TERM Punt := (480, 0) (500, 1) (510, 0);\n"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(BronFormaatNaam(g.formaat));
+        const TExport e = Exporteer(m, g.export_, "punt");
+        ASSERT_TRUE(e.gelukt);
+        const std::size_t plek = e.tekst.find(g.term);
+        ASSERT_NE(plek, std::string::npos) << e.tekst;
+        // Only the label written otherwise has a comment.
+        EXPECT_EQ(e.tekst.find("werkbank: term Hoog"), std::string::npos);
+        TBron bron;
+        TBronFout fout;
+        ASSERT_TRUE(LeesBron(g.formaat, e.tekst, bron, fout)) << BronFoutTekst(fout);
+        TImport im = Importeer(bron, {});
+        ASSERT_TRUE(im.gelukt) << ImportVerslag(im);
+        EXPECT_TRUE(im.opmerkingen.empty()) << ImportVerslag(im);
+        const TFuzzyLabel& punt = im.model.VariabeleLijst[1].Labels[0];
+        EXPECT_EQ((std::vector<int>{punt.A, punt.B, punt.C, punt.D}),
+                  (std::vector<int>{500, 500, 500, 500}));
+
+        std::string bewerkt = e.tekst;
+        const std::size_t einde = bewerkt.find('\n', plek);
+        bewerkt.replace(plek, einde + 1 - plek, g.bewerkt);
+        ASSERT_TRUE(LeesBron(g.formaat, bewerkt, bron, fout)) << BronFoutTekst(fout);
+        im = Importeer(bron, {});
+        ASSERT_TRUE(im.gelukt) << ImportVerslag(im);
+        const TFuzzyLabel& zoals = im.model.VariabeleLijst[1].Labels[0];
+        EXPECT_EQ((std::vector<int>{zoals.A, zoals.B, zoals.C, zoals.D}),
+                  (std::vector<int>{480, 500, 500, 510}));
+        EXPECT_NE(ImportVerslag(im).find("term Punt van Uit: het commentaar van de export past "
+                                         "niet bij de term"),
+                  std::string::npos)
+            << ImportVerslag(im);
+    }
 }
 
 TEST(Rondgang, NamenDieDeExportVeranderdeWordenGemeld) {

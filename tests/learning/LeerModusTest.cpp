@@ -136,10 +136,13 @@ TEST_F(LeerModus, WeigertMetCode2EnSchrijftNiets) {
         {{"--leer", gegevens, "--uit", model, "--regels", "11"}, "--regels verwacht"},
         {{"--leer", gegevens, "--uit", model, "--labels", "0"}, "--labels verwacht"},
         {{"--leer", gegevens, "--uit", model, "--schaal", "-2"}, "--schaal verwacht"},
-        {{"--leer", gegevens, "--uit", model, "--methode", "x"}, "--methode"},
+        {{"--leer", gegevens, "--uit", model, "--methode", "x"}, "onbekende methode"},
         {{"--leer", gegevens, "--uit", model, "--toets", slecht}, "toetsbestand"},
         {{"--leer", map.Bestand("weg.csv"), "--uit", model}, "niet te lezen"},
-        {{"--leer", gegevens, "--uit", model, "--csv"}, "onbekend argument"},
+        {{"--leer", gegevens, "--uit", model, "--csv"}, "kies één modus"},
+        {{"--leer", gegevens, "--uit", model, "--regels", "3", "--regels", "4"}, "twee keer"},
+        {{"--leer", gegevens, "--uit", model, "--stappen", "3"}, "--stappen hoort bij"},
+        {{"--leer", gegevens, "--uit", model, "x.FLB"}, "alleen het gegevensbestand"},
     };
     for (const Geval& g : gevallen) {
         const TAfloop a = DraaiProces(Programma, g.args);

@@ -338,7 +338,8 @@ TEST_F(Modi, VergissingenKrijgenEenRegelEnEenAfsluitcode) {
          "fuzzy-evalueer: waarde 41 voor variabele 'Temp' ligt buiten het bereik 0 .. 40\n"},
         {{Kas, "--json"},
          2,
-         "fuzzy-evalueer: --json hoort bij --analyse, --uitleg, --simuleer of --importeer\n"},
+         "fuzzy-evalueer: --json hoort bij --analyse, --uitleg, --simuleer, --importeer of "
+         "--leer\n"},
         {{Kas, "--analyse", "Temp=5"},
          2,
          "fuzzy-evalueer: --analyse kijkt naar alle inputwaarden; geef geen NAAM=WAARDE\n"},

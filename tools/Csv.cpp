@@ -5,12 +5,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include "export/CsvRegels.h"
@@ -18,11 +19,13 @@
 #include "tools/Fout.h"
 
 // Standard input is read in large pieces and its lines are parsed where they lie. A row of plain
-// numbers (no sign but a minus, no leading zero, no white space) takes the fast road: its digits
-// are read once, its text is echoed as it stands. Anything else takes the careful road, which
-// gives every message. Rows are evaluated in blocks by the prepared evaluator; a block is
-// finished and written whenever it is full and before every read, so that a pipe gets each
-// row's result as soon as its line has arrived, and memory stays the same however long the input.
+// numbers (no sign but a minus, no leading zero, no white space) takes a fast road: its digits
+// are read once, its text is echoed as it stands. The fastest road takes a run of rows of short
+// unsigned numbers in one loop; a row it leaves goes to the next road, and anything no fast road
+// takes goes to the careful one, which gives every message. Rows are evaluated in blocks by the
+// prepared evaluator; a block is finished and written whenever it is full and before every read, so
+// that a pipe gets each row's result as soon as its line has arrived, and memory stays the same
+// however long the input.
 
 namespace {
 
@@ -201,8 +204,12 @@ class TCsv {
                 max_[k] >= min_[k]
                     ? static_cast<std::uint64_t>(static_cast<std::int64_t>(max_[k]) - min_[k])
                     : 0;
+            bereik32_[k] = static_cast<std::uint32_t>(bereik_[k]);
             if (max_[k] < min_[k]) kortOpen_ = false;
+            doel_[k] = blok_->Waarde[kolom_[k]];
         }
+        KiesGewoneRijen();
+        MaakStaarten();
         // An input without a column keeps its minimum in every row.
         for (int rij = 0; rij < v_.AantalRijen(); ++rij)
             if (!gezien[rij])
@@ -225,6 +232,14 @@ class TCsv {
             if (laatste != nullptr) {
                 const char* p = start + begin_;
                 while (p <= laatste) {
+                    if (gewoneRijen_ != nullptr) {
+                        p = (this->*gewoneRijen_)(p, laatste);
+                        if (inBlok_ == BlokRijen) {
+                            Verwerk();
+                            continue;
+                        }
+                        if (p > laatste) break;
+                    }
                     if (!KorteRij(p) && !SnelleRij(p)) {
                         begin_ = static_cast<std::size_t>(p - start);
                         std::string_view regel;
@@ -238,6 +253,93 @@ class TCsv {
             }
             if (!Vul()) return;
         }
+    }
+
+    // The fastest road: a run of lines shorter than 32 bytes of only digits and separators (a
+    // CR before the line end), N fields of one to four digits without a leading zero, each in
+    // its column's range. Each line is classified in one 32-byte register; a field's digits are
+    // moved to the top of a word and added in pairs by two multiplications. The first line that
+    // does not fit stops the run, untouched, for the other roads. Returns where the run stopped;
+    // the rows read join the block, which it fills at most.
+#if defined(__x86_64__)
+    template <int N>
+    __attribute__((target("avx2,bmi,bmi2,popcnt"))) const char* GewoneRijen(const char* p,
+                                                                            const char* laatste) {
+        const __m256i lf = _mm256_set1_epi8('\n'), cr = _mm256_set1_epi8('\r'),
+                      scheiding = _mm256_set1_epi8(scheiding_), nul = _mm256_set1_epi8('0'),
+                      negen = _mm256_set1_epi8(9);
+        int i = inBlok_;
+        while (p <= laatste && i < BlokRijen) {
+            const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+            const std::uint32_t lfs =
+                static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, lf)));
+            if (lfs == 0) break;
+            const unsigned e = _tzcnt_u32(lfs);
+            const std::uint32_t crs =
+                static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, cr)));
+            const unsigned inhoud = e - (((crs << 1) >> e) & 1u);
+            const std::uint32_t binnen = _bzhi_u32(~0u, inhoud);
+            const std::uint32_t scheid =
+                static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, scheiding))) &
+                binnen;
+            const __m256i c = _mm256_sub_epi8(a, nul);
+            const std::uint32_t cijfer = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+                                             _mm256_cmpeq_epi8(_mm256_min_epu8(c, negen), c))) &
+                                         binnen;
+            const std::uint32_t nullen =
+                static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, nul)));
+            // Where a field starts: a digit, and a 0 only when no digit follows. Five digits
+            // in a row are a field too long for this road.
+            const std::uint32_t start = (scheid << 1) | 1u;
+            const std::uint32_t twee = cijfer & (cijfer >> 1), vier = twee & (twee >> 2);
+            if ((((scheid | cijfer) ^ binnen) | (start & ~cijfer) |
+                 (start & nullen & (cijfer >> 1)) | (vier & (cijfer >> 4))) != 0 ||
+                _mm_popcnt_u32(scheid) != N - 1)
+                break;
+            std::uint32_t eindes = scheid | (1u << inhoud);
+            unsigned s = 0;
+            bool binnenBereik = true;
+            for (int k = 0; k < N; ++k) {
+                const unsigned t = _tzcnt_u32(eindes);
+                eindes = _blsr_u32(eindes);
+                std::uint32_t v;
+                std::memcpy(&v, p + s, sizeof v);
+                v = (v << (8 * (4 - (t - s)))) & 0x0F0F0F0Fu;
+                v = ((v * 2561u) >> 8) & 0x00FF00FFu;  // 10 * one digit + the next, in pairs
+                v = (v * 6553601u) >> 16;              // 100 * the first pair + the second
+                if (v - static_cast<std::uint32_t>(min_[k]) > bereik32_[k]) {
+                    binnenBereik = false;
+                    break;
+                }
+                doel_[k][i] = static_cast<std::int32_t>(v);
+                s = t + 1;
+            }
+            if (!binnenBereik) break;
+            tekst_[i] = p;
+            lengte_[i] = inhoud;
+            ++i;
+            p += e + 1;
+        }
+        nummer_ += i - inBlok_;
+        inBlok_ = i;
+        return p;
+    }
+#endif
+
+    using TGewoneRijen = const char* (TCsv::*)(const char*, const char*);
+
+    // The fastest road where the processor has its instructions and every column a range.
+    void KiesGewoneRijen() {
+#if defined(__x86_64__)
+        if (!kortOpen_ || !__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("bmi") ||
+            !__builtin_cpu_supports("bmi2") || !__builtin_cpu_supports("popcnt"))
+            return;
+        static constexpr TGewoneRijen Wegen[] = {&TCsv::GewoneRijen<1>, &TCsv::GewoneRijen<2>,
+                                                 &TCsv::GewoneRijen<3>, &TCsv::GewoneRijen<4>,
+                                                 &TCsv::GewoneRijen<5>};
+        static_assert(std::size(Wegen) == MaxInputs);
+        gewoneRijen_ = Wegen[aantal_ - 1];
+#endif
     }
 
     // As SnelleRij, for a line shorter than 32 bytes: its 32 bytes are classified at once (digits,
@@ -365,16 +467,37 @@ class TCsv {
         tekst_[i] = nullptr;  // written from the values
     }
 
+    // The end of every written row with an outcome below Staarten, and of one without: the
+    // separator, the digits and the line end, eight bytes stored at once, the length in the top
+    // byte.
+    static constexpr int Staarten = 1000;
+    static std::uint64_t Staart(const char* tekst, std::size_t lengte) {
+        std::uint64_t s = static_cast<std::uint64_t>(lengte) << 56;
+        std::memcpy(&s, tekst, lengte);
+        return s;
+    }
+    void MaakStaarten() {
+        for (int u = 0; u < Staarten; ++u) {
+            char tekst[8] = {scheiding_};
+            char* eind = TUitvoer::Getal(tekst + 1, u);
+            *eind++ = '\n';
+            staart_[u] = Staart(tekst, static_cast<std::size_t>(eind - tekst));
+        }
+        const char leeg[] = {scheiding_, '\n'};
+        geenUitkomst_ = Staart(leeg, 2);
+    }
+
     // Evaluates the rows that wait and writes them.
     void Verwerk() {
         if (inBlok_ == 0) return;
         v_.EvalueerBlok(*blok_, inBlok_);
-        // A line of the fast road is shorter than 64 bytes and is copied as one piece of 64.
+        // A line of a fast road is shorter than 64 bytes and is copied as one or two pieces of 32.
         char* p = uit_.Ruimte(static_cast<std::size_t>(inBlok_) * (MaxUitregel + 64));
         char* const begin = p;
         for (int i = 0; i < inBlok_; ++i) {
             if (tekst_[i] != nullptr) {
-                std::memcpy(p, tekst_[i], 64);
+                std::memcpy(p, tekst_[i], 32);
+                if (lengte_[i] > 32) std::memcpy(p + 32, tekst_[i] + 32, 32);
                 p += lengte_[i];
             } else {
                 for (int k = 0; k < aantal_; ++k) {
@@ -382,9 +505,19 @@ class TCsv {
                     p = TUitvoer::Getal(p, blok_->Waarde[kolom_[k]][i]);
                 }
             }
-            *p++ = scheiding_;
-            if (blok_->Gevuurd[i]) p = TUitvoer::Getal(p, blok_->Uitkomst[i]);
-            *p++ = '\n';
+            std::uint64_t staart = geenUitkomst_;
+            if (blok_->Gevuurd[i]) {
+                const std::int32_t u = blok_->Uitkomst[i];
+                if (static_cast<std::uint32_t>(u) < Staarten) {
+                    staart = staart_[u];
+                } else {
+                    *p++ = scheiding_;
+                    p = TUitvoer::Getal(p, u);
+                    staart = Staart("\n", 1);
+                }
+            }
+            std::memcpy(p, &staart, sizeof staart);
+            p += staart >> 56;
         }
         uit_.Gebruikt(static_cast<std::size_t>(p - begin));
         inBlok_ = 0;
@@ -403,7 +536,11 @@ class TCsv {
     int kolom_[MaxInputs] = {};  // the input row of each column
     std::int32_t min_[MaxInputs] = {}, max_[MaxInputs] = {};
     std::uint64_t bereik_[MaxInputs] = {};  // max_ - min_
+    std::uint32_t bereik32_[MaxInputs] = {};
     bool kortOpen_ = true;
+    std::int32_t* doel_[MaxInputs] = {};  // each column's values in the block
+    TGewoneRijen gewoneRijen_ = nullptr;
+    std::uint64_t staart_[Staarten] = {}, geenUitkomst_ = 0;
 
     std::unique_ptr<TBlok> blok_;
     int inBlok_ = 0;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,12 +18,12 @@
 #include "export/Export.h"
 #include "export/Namen.h"
 #include "export/Regelaar.h"
-#include "export/Willekeurig.h"
 #include "inference/Evaluatie.h"
 #include "model/Bestand.h"
 #include "support/LeesAlles.h"
 #include "support/MaakModel.h"
 #include "support/Werkmap.h"
+#include "support/Willekeurig.h"
 
 namespace {
 
@@ -79,37 +80,6 @@ std::string Csv(const TRegelaar& r, const std::vector<std::vector<std::int32_t>>
         csv += "\n";
     }
     return csv;
-}
-
-// Every point of the inputs' ranges when there are at most `grens`, else `aantal` random ones.
-std::vector<std::vector<std::int32_t>> Punten(const TFuzzyModel& m, const TRegelaar& r,
-                                              TWillekeurig& gen, std::int64_t grens, int aantal) {
-    std::int64_t totaal = 1;
-    for (const int v : r.inputs) {
-        totaal *= std::int64_t{m.VariabeleLijst[v].Max} - m.VariabeleLijst[v].Min + 1;
-        if (totaal > grens) break;
-    }
-    std::vector<std::vector<std::int32_t>> punten;
-    if (totaal <= grens) {
-        std::vector<std::int32_t> p;
-        for (const int v : r.inputs) p.push_back(m.VariabeleLijst[v].Min);
-        for (;;) {
-            punten.push_back(p);
-            std::size_t k = 0;
-            for (; k < p.size(); ++k) {
-                const TVariabele& var = m.VariabeleLijst[r.inputs[k]];
-                if (p[k] < var.Max) {
-                    ++p[k];
-                    break;
-                }
-                p[k] = var.Min;
-            }
-            if (k == p.size()) break;
-        }
-    } else {
-        for (int i = 0; i < aantal; ++i) punten.push_back(gen.Punt(m, r.inputs));
-    }
-    return punten;
 }
 
 class ExportC : public ::testing::Test {
@@ -172,7 +142,7 @@ TEST_F(ExportC, DeVoorbeeldenOpElkPunt) {
         std::string melding;
         ASSERT_TRUE(MaakRegelaar(m, naam, r, melding));
         TWillekeurig gen(1);
-        const auto punten = Punten(m, r, gen, 1'000'000, 0);
+        const auto punten = PuntenOfSteekproef(m, r.inputs, gen, 1'000'000, 0);
         const long vergeleken = Vergelijk(m, naam, punten, r);
         EXPECT_GT(vergeleken, static_cast<long>(punten.size()) / 2) << naam;
     }
@@ -183,12 +153,13 @@ TEST_F(ExportC, WillekeurigeModellenGeenVerschil) {
     long vergeleken = 0;
     for (int i = 0; i < 16; ++i) {
         // Small universes tried at every point, wide ones (up to 32 bits) at random points.
-        const std::int64_t breedte = i % 3 == 2 ? (i % 2 ? 4'000'000'000LL : 100'000) : 12;
-        const TFuzzyModel m = gen.Model(breedte, i % 4 != 0);
+        const std::int64_t breedte = i % 3 == 2 ? (i % 2 ? TModelVorm::Overal : 100'000) : 12;
+        const TFuzzyModel m =
+            gen.Model({.breedte = breedte, .netjes = i % 4 != 0, .inEnUit = true});
         TRegelaar r;
         std::string melding;
         ASSERT_TRUE(MaakRegelaar(m, "model" + std::to_string(i), r, melding));
-        const auto punten = Punten(m, r, gen, 20000, 400);
+        const auto punten = PuntenOfSteekproef(m, r.inputs, gen, 20000, 400);
         vergeleken += Vergelijk(m, std::to_string(i) + "e model", punten, r);
         if (HasFailure()) return;
     }
@@ -210,7 +181,7 @@ TEST_F(ExportC, GeenSamengevoegdeVermenigvuldigingEnOptelling) {
     std::string melding;
     ASSERT_TRUE(MaakRegelaar(m, "fma", r, melding));
     TWillekeurig gen(4);
-    const auto punten = Punten(m, r, gen, 1000, 0);
+    const auto punten = PuntenOfSteekproef(m, r.inputs, gen, 1000, 0);
     EXPECT_GT(Vergelijk(m, "fma", punten, r), 100);
     if (!HeeftFma()) std::printf("no FMA on this processor: contraction not tried\n");
 }
@@ -401,6 +372,190 @@ TEST_F(ExportC, HetProgrammaLeestDeCsvZoalsDeEvaluator) {
     }
 }
 
+// fuzzy-evalueer reads the common rows on fast roads of its own (a run of short plain rows in one
+// loop, a row in one register, a row number by number) and leaves the rest to the rules that it
+// shares with the exported program, which has only those rules. Many rows in every spelling the
+// rules accept, on columns with narrow, negative and wide ranges in any order and subset, with ','
+// and ';', and then often a last field or line that is refused: both programs must write and say
+// the same.
+TEST_F(ExportC, DeSnelleWegenLezenZoalsDeRegels) {
+    const TFuzzyModel model = MaakModel()
+                                  .Input("a", 0, 100)
+                                  .Label("L", 0, 20, 40, 60)
+                                  .Label("H", 40, 60, 80, 100)
+                                  .Input("b", -5, 5)
+                                  .Label("M", -5, 0, 0, 5)
+                                  .Input("c", 10, 99999)
+                                  .Label("N", 10, 20000, 60000, 99999)
+                                  .Input("d", INT32_MIN, INT32_MAX)
+                                  .Label("O", -1000000, 0, 0, 1000000)
+                                  .Input("e", 0, 9999)
+                                  .Label("P", 0, 1000, 5000, 9999)
+                                  .Output("Uit", 0, 5000)
+                                  .Label("X", 0, 500, 1500, 5000)
+                                  .Label("Y", 0, 10, 20, 200)
+                                  .Regel({{0, 0, KoppelDAN}, {5, 0, KoppelGeen}})
+                                  .Regel({{1, 0, KoppelEN}, {2, 0, KoppelDAN}, {5, 1, KoppelGeen}})
+                                  .Regel({{3, 0, KoppelDAN}, {5, 0, KoppelGeen}})
+                                  .Regel({{4, 0, KoppelEN}, {0, 1, KoppelDAN}, {5, 1, KoppelGeen}})
+                                  .Methoden(0, 1);
+    const TExport e = ExporteerC(model, "breed");
+    ASSERT_TRUE(e.gelukt) << e.melding;
+    Schrijf(map.Bestand("project.FLB"), SchrijfBestand(model));
+    Schrijf(map.Bestand("regelaar.c"), e.tekst);
+    ASSERT_EQ(Voer("cc -std=c99 -O2 -DFUZZY_WERKBANK_MAIN regelaar.c -o regelaar 2> fouten.txt"), 0)
+        << LeesAlles(map.Bestand("fouten.txt"));
+
+    const char* const namen[] = {"a", "b", "c", "d", "e"};
+    const std::int64_t min[] = {0, -5, 10, INT32_MIN, 0}, max[] = {100, 5, 99999, INT32_MAX, 9999};
+    std::mt19937_64 rng(29);
+    const auto tussen = [&](std::int64_t lo, std::int64_t hi) {
+        return std::uniform_int_distribution<std::int64_t>(lo, hi)(rng);
+    };
+    const auto kans = [&](int procent) { return tussen(0, 99) < procent; };
+    const auto waarde = [&](int k) {
+        const std::int64_t soort = tussen(0, 4);
+        if (soort == 0) return tussen(min[k], max[k]);
+        if (soort == 1) {
+            const std::int64_t randen[] = {min[k], min[k] + 1, max[k] - 1, max[k]};
+            return randen[tussen(0, 3)];
+        }
+        if (soort == 2) {  // as many digits as the roads' limits
+            std::int64_t w = 1;
+            for (std::int64_t n = tussen(0, 10); n > 0; --n) w *= 10;
+            w += tussen(-1, 0);
+            w = kans(30) ? -w : w;
+            return std::clamp(w, min[k], max[k]);
+        }
+        return tussen(std::max<std::int64_t>(min[k], -9999), std::min<std::int64_t>(max[k], 9999));
+    };
+    const auto spelling = [&](std::int64_t w) {
+        std::string getal = std::to_string(w < 0 ? -w : w);
+        std::string teken = w < 0 ? "-" : "";
+        if (kans(75)) return teken + getal;
+        if (kans(30)) getal = std::string(static_cast<std::size_t>(tussen(1, 3)), '0') + getal;
+        if (w >= 0 && kans(30)) teken = w == 0 && kans(50) ? "-" : "+";
+        std::string veld = teken + getal;
+        if (kans(40)) veld = std::string(static_cast<std::size_t>(tussen(1, 40)), ' ') + veld;
+        if (kans(30)) veld += kans(50) ? "\t" : "  ";
+        return veld;
+    };
+    const auto draai = [&](const std::string& csv) {
+        Schrijf(map.Bestand("invoer.csv"), csv);
+        TAfloop uitkomst[2];
+        const std::string opdrachten[2] = {Evalueerder + " project.FLB --csv", "./regelaar"};
+        const std::string programmas[2] = {"fuzzy-evalueer", "breed"};
+        for (int p = 0; p < 2; ++p) {
+            TAfloop& a = uitkomst[p];
+            a.code = Voer(opdrachten[p] + " < invoer.csv > uit.txt 2> fout.txt");
+            a.uit = LeesAlles(map.Bestand("uit.txt"));
+            a.fout = ZonderProgrammanaam(LeesAlles(map.Bestand("fout.txt")), programmas[p]);
+        }
+        EXPECT_EQ(uitkomst[1].uit, uitkomst[0].uit);
+        EXPECT_EQ(uitkomst[1].fout, uitkomst[0].fout);
+        EXPECT_EQ(uitkomst[1].code, uitkomst[0].code);
+        return uitkomst[0];
+    };
+    const auto kop = [&](const std::vector<int>& kolommen, char scheiding) {
+        std::string regel;
+        for (std::size_t k = 0; k < kolommen.size(); ++k)
+            regel += (k ? std::string(1, scheiding) : "") + namen[kolommen[k]];
+        return regel + "\n";
+    };
+    const auto rij = [&](const std::vector<int>& kolommen, char scheiding, bool gewoon) {
+        std::string regel;
+        for (std::size_t k = 0; k < kolommen.size(); ++k) {
+            const std::int64_t w = waarde(kolommen[k]);
+            regel +=
+                (k ? std::string(1, scheiding) : "") + (gewoon ? std::to_string(w) : spelling(w));
+        }
+        return regel;
+    };
+
+    // Many rows, in every spelling.
+    for (int f = 0; f < 10; ++f) {
+        SCOPED_TRACE("bestand " + std::to_string(f));
+        const char scheiding = f % 2 ? ';' : ',';
+        std::vector<int> kolommen = {0, 1, 2, 3, 4};
+        std::shuffle(kolommen.begin(), kolommen.end(), rng);
+        kolommen.resize(static_cast<std::size_t>(1 + f % 5));
+        std::string csv = kop(kolommen, scheiding);
+        for (int i = 0; i < 3000; ++i) {
+            if (kans(3)) csv += kans(50) ? "\n" : " \t\r\n";
+            csv += rij(kolommen, scheiding, kans(50)) + (kans(10) ? "\r\n" : "\n");
+        }
+        const TAfloop a = draai(csv);
+        EXPECT_EQ(a.code, 0) << a.fout;
+        EXPECT_EQ(std::count(a.uit.begin(), a.uit.end(), '\n'), 3001);
+    }
+
+    // A plain row with one field refused, or a field too many or too few, after plain rows.
+    std::vector<std::string> fouten = {"",
+                                       " ",
+                                       "x",
+                                       "1 2",
+                                       "+-1",
+                                       "--1",
+                                       "-",
+                                       "+",
+                                       "1-2",
+                                       "1+2",
+                                       "2147483648",
+                                       "-2147483649",
+                                       "99999999999",
+                                       "0x10",
+                                       "1e3",
+                                       "01",
+                                       "-01",
+                                       "00100000",
+                                       "\xC2\xA0"
+                                       "1",
+                                       std::string("\x00"
+                                                   "1",
+                                                   2),
+                                       "1\r2"};
+    for (int k = 0; k < 5; ++k)
+        for (const std::int64_t w : {min[k] - 1, max[k] + 1}) fouten.push_back(std::to_string(w));
+    fouten.push_back("<te veel>");
+    fouten.push_back("<te weinig>");
+    int i = 0;
+    for (const std::string& fout : fouten) {
+        for (const int aantal : {5, static_cast<int>(tussen(1, 4))}) {
+            SCOPED_TRACE(std::to_string(i++) + ": " + fout + " in " + std::to_string(aantal));
+            const char scheiding = kans(50) ? ';' : ',';
+            std::vector<int> kolommen = {0, 1, 2, 3, 4};
+            std::shuffle(kolommen.begin(), kolommen.end(), rng);
+            kolommen.resize(static_cast<std::size_t>(aantal));
+            std::string csv = kop(kolommen, scheiding);
+            for (int r = 0; r < 20; ++r) csv += rij(kolommen, scheiding, true) + "\n";
+            std::string regel = rij(kolommen, scheiding, true);
+            if (fout == "<te veel>") {
+                regel += scheiding + std::string("1");
+            } else if (fout == "<te weinig>") {
+                regel = aantal == 1 ? "" : regel.substr(0, regel.rfind(scheiding));
+            } else {
+                // The field in a random column.
+                const std::size_t k = static_cast<std::size_t>(tussen(0, aantal - 1));
+                std::vector<std::string> velden(1);
+                for (const char c : regel) {
+                    if (c == scheiding)
+                        velden.emplace_back();
+                    else
+                        velden.back().push_back(c);
+                }
+                velden[k] = fout;
+                regel.clear();
+                for (std::size_t j = 0; j < velden.size(); ++j)
+                    regel += (j ? std::string(1, scheiding) : "") + velden[j];
+            }
+            csv += regel + "\n" + rij(kolommen, scheiding, true) + "\n";
+            const TAfloop a = draai(csv);
+            // The plain rows before it are answered in any case.
+            EXPECT_GE(std::count(a.uit.begin(), a.uit.end(), '\n'), 21);
+        }
+    }
+}
+
 TEST(ExportNamen, IdentificatorenGeldigEnVerschillend) {
     const struct {
         const char* naam;
@@ -451,7 +606,7 @@ TEST_F(ExportC, NamenDieGeenIdentificatorZijn) {
     std::string melding;
     ASSERT_TRUE(MaakRegelaar(m, "3 kassen", r, melding));
     TWillekeurig gen(3);
-    EXPECT_GT(Vergelijk(m, "3 kassen", Punten(m, r, gen, 1000, 0), r), 0);
+    EXPECT_GT(Vergelijk(m, "3 kassen", PuntenOfSteekproef(m, r.inputs, gen, 1000, 0), r), 0);
 }
 
 // Names that would meet the C library, a reserved name or a keyword if they stood alone or joined
@@ -512,7 +667,7 @@ TEST_F(ExportC, NamenOntmoetenGeenStandaardnamen) {
         std::string melding;
         ASSERT_TRUE(MaakRegelaar(m, g.project, r, melding));
         TWillekeurig gen(5);
-        EXPECT_GT(Vergelijk(m, g.project, Punten(m, r, gen, 1000, 0), r), 100);
+        EXPECT_GT(Vergelijk(m, g.project, PuntenOfSteekproef(m, r.inputs, gen, 1000, 0), r), 100);
     }
 }
 
@@ -553,7 +708,7 @@ TEST_F(ExportC, OntaardeModellen) {
         std::string melding;
         ASSERT_TRUE(MaakRegelaar(m, "ontaard", r, melding));
         TWillekeurig gen(6);
-        Vergelijk(m, "ontaard", Punten(m, r, gen, 1000, 0), r);
+        Vergelijk(m, "ontaard", PuntenOfSteekproef(m, r.inputs, gen, 1000, 0), r);
     }
     // Without inputs there is no CSV to give (a header names at least one): the file compiles.
     const TFuzzyModel zonderInvoer = MaakModel()

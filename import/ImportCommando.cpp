@@ -40,9 +40,25 @@ bool ImporteerMenukeuze(TBestandsbeheer& bestanden, TDialogen& dialogen) {
                                   BronFoutTekst(fout)));
         return false;
     }
-    TImport im = Importeer(bron, {});
+    // The model holds one output: the user picks it, as --uitvoer does.
+    std::vector<std::string> outputs;
+    for (const TBronVariabele& v : bron.variabelen)
+        if (v.output) outputs.push_back(v.naam);
+    TImportOpties opties;
+    if (outputs.size() > 1) {
+        std::vector<std::string> namen;
+        for (const std::string& o : outputs) namen.push_back(Cp1252Tekst(o));
+        const std::optional<int> keuze = dialogen.KiesUitLijst(
+            "Importeren",
+            "Het bestand heeft " + std::to_string(outputs.size()) +
+                " outputvariabelen; het model houdt er een. Welke importeren ?",
+            namen);
+        if (!keuze || *keuze < 0 || *keuze >= static_cast<int>(outputs.size())) return false;
+        opties.uitvoer = outputs[static_cast<std::size_t>(*keuze)];
+    }
+    TImport im = Importeer(bron, opties);
     if (!im.gelukt) {
-        const TImport benaderd = Importeer(bron, {true, ""});
+        const TImport benaderd = Importeer(bron, {true, opties.uitvoer});
         if (!benaderd.gelukt ||
             dialogen.VraagJaNee(Cp1252Tekst(
                 ImportVerslag(im) + "\nDe termen benaderen met trapezia ?")) != Antwoord::Ja) {

@@ -1,7 +1,7 @@
 // Extra → Importeren...: Open's save question, the open dialog with the three formats, the
 // import, its report in the message box, and the imported model in place of the current one,
-// still without a project file. A controller that is only refused for its curved terms is
-// offered approximately.
+// still without a project file. A source with several outputs asks which one to keep (as
+// --uitvoer); a controller that is only refused for its curved terms is offered approximately.
 #pragma once
 
 #include <string>

@@ -1,13 +1,19 @@
 #include "inference/Voorbereid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <utility>
 
 #if (defined(__x86_64__) || defined(__i386__)) && defined(__SSE2__) && \
     !defined(WERKBANK_ZONDER_SIMD)
 #define WERKBANK_X86 1
 #include <immintrin.h>
 #endif
+
+// The vector kernel passes vectors of 32 bytes only to functions inlined into one compiled for
+// them; no call crosses the ABI the warning is about.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 // A block is evaluated in stages over all its rows, each stage a short loop without branches on
 // the values: the degrees of every row (one table look-up per input), the firing strengths as
@@ -261,43 +267,103 @@ void TVoorbereid::BlokScalair(TBlok& blok, int aantal) const {
     }
 }
 
-#ifdef WERKBANK_X86
+// ---- the vector kernel -------------------------------------------------------------------
+//
+// Written once over the width W in bytes with the compiler's generic vectors: a group is W rows
+// (a byte each for degrees and strengths), W / 4 rows of int32 values, W / 8 rows of doubles.
+// BlokSse2 compiles it for 16 bytes, BlokAvx2 inlines it into a function compiled for AVX2.
 
 namespace {
 
-// The degrees of one input in rows i .. i + 15: four times four table entries, each holding the
-// three labels' degrees in its low bytes, turned into three rows of sixteen bytes.
-inline void VerdeelGraden(__m128i e0, __m128i e1, __m128i e2, __m128i e3, std::uint8_t* g0,
-                          std::uint8_t* g1, std::uint8_t* g2) {
-    const __m128i ff = _mm_set1_epi32(0xFF);
-    std::uint8_t* uit[3] = {g0, g1, g2};
-    for (int l = 0; l < 3; ++l) {
-        const __m128i a = _mm_and_si128(e0, ff), b = _mm_and_si128(e1, ff);
-        const __m128i c = _mm_and_si128(e2, ff), d = _mm_and_si128(e3, ff);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(uit[l]),
-                         _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d)));
-        e0 = _mm_srli_epi32(e0, 8);
-        e1 = _mm_srli_epi32(e1, 8);
-        e2 = _mm_srli_epi32(e2, 8);
-        e3 = _mm_srli_epi32(e3, 8);
-    }
+template <typename T, int W>
+using Vector [[gnu::vector_size(W)]] = T;
+
+template <typename V>
+[[gnu::always_inline]] inline V Laad(const void* p) {
+    V v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
 }
 
-inline __m128i KlemSse2(__m128i x, __m128i laag, __m128i hoog) {
-    const __m128i onder = _mm_cmpgt_epi32(laag, x);
-    x = _mm_or_si128(_mm_and_si128(onder, laag), _mm_andnot_si128(onder, x));
-    const __m128i boven = _mm_cmpgt_epi32(x, hoog);
-    return _mm_or_si128(_mm_and_si128(boven, hoog), _mm_andnot_si128(boven, x));
+template <typename V>
+[[gnu::always_inline]] inline void Bewaar(void* p, const V& v) {
+    std::memcpy(p, &v, sizeof v);
 }
+
+// Every second byte of a and then of b, from byte `eerste` on: with pack instructions where the
+// width has them.
+template <int eerste, typename V, std::size_t... I>
+[[gnu::always_inline]] inline V OmDeAndere(const V& a, const V& b, std::index_sequence<I...>) {
+    return __builtin_shufflevector(a, b, (2 * I + eerste)...);
+}
+template <int eerste, typename V>
+[[gnu::always_inline]] inline V OmDeAndere(const V& a, const V& b) {
+    return OmDeAndere<eerste>(a, b, std::make_index_sequence<sizeof(V)>{});
+}
+
+// Look-ups per lane: e[l] = t[w[l]]. A load per lane; AVX2 has an instruction for it. (Those
+// overloads are compiled for AVX2 and inlined where the kernel is.)
+template <typename V, typename I>
+[[gnu::always_inline]] inline void Verzamel(const std::uint32_t* t, const I& w, V& e) {
+#pragma GCC unroll 8
+    for (int l = 0; l < static_cast<int>(sizeof(V) / sizeof(e[0])); ++l)
+        e[l] = static_cast<std::int32_t>(t[w[l]]);
+}
+template <typename V, typename I>
+[[gnu::always_inline]] inline void Verzamel(const double* t, const I& w, V& e) {
+#pragma GCC unroll 4
+    for (int l = 0; l < static_cast<int>(sizeof(V) / sizeof(e[0])); ++l) e[l] = t[w[l]];
+}
+
+#ifdef WERKBANK_X86
+__attribute__((target("avx2"))) inline void Verzamel(const std::uint32_t* t,
+                                                     const Vector<std::int32_t, 32>& w,
+                                                     Vector<std::int32_t, 32>& e) {
+    e = reinterpret_cast<Vector<std::int32_t, 32>>(
+        _mm256_i32gather_epi32(reinterpret_cast<const int*>(t), reinterpret_cast<__m256i>(w), 4));
+}
+__attribute__((target("avx2"))) inline void Verzamel(const double* t,
+                                                     const Vector<std::int32_t, 16>& w,
+                                                     Vector<double, 32>& e) {
+    // (The masked form: the plain one reads an undefined register, which GCC warns about.)
+    const __m256d alle = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+    e = _mm256_mask_i32gather_pd(_mm256_setzero_pd(), t, reinterpret_cast<__m128i>(w), alle, 8);
+}
+#endif
+
+// The heights m * 0.01 of rules of strengths m, the very doubles of the table Hoogte: looked up,
+// or with AVX2, where two look-ups cost more than converting and multiplying, computed.
+template <typename V, typename I>
+[[gnu::always_inline]] inline void Hoogten(const I& m, V& mu) {
+    Verzamel(Hoogte.waarde, m, mu);
+}
+
+#ifdef WERKBANK_X86
+__attribute__((target("avx2"))) inline void Hoogten(const Vector<std::int32_t, 16>& m,
+                                                    Vector<double, 32>& mu) {
+    // (Not __builtin_convertvector, which GCC 12 splits into two halves here.)
+    mu = _mm256_cvtepi32_pd(reinterpret_cast<__m128i>(m)) * 0.01;
+}
+#endif
 
 }  // namespace
 
-void TVoorbereid::BlokSse2(TBlok& blok, int aantal) const {
+template <int W>
+[[gnu::always_inline]] inline void TVoorbereid::BlokVector(TBlok& blok, int aantal) const {
+    using Bytes = Vector<std::uint8_t, W>;
+    using Gehelen = Vector<std::int32_t, W>;
+    using Reeel = Vector<double, W>;
+    constexpr int gehelen = W / 4, reeel = W / 8;  // rows per vector of int32, of doubles
+
     alignas(32) std::uint8_t graden[Posities][BlokRijen];
     alignas(32) std::uint8_t sterkte[MaxRegels][BlokRijen];
-    const int groepen = (aantal + 15) / 16;
-    const int vol = aantal & ~15;  // rows in whole groups of sixteen
+    // The stages run over whole groups; the rows past `aantal` hold degrees 0 and are not read
+    // back.
+    const int eind = (aantal + W - 1) / W * W;
+    const int vol = aantal / W * W;
 
+    // The degrees: a table entry per row holds the three labels' degrees in its low bytes; byte
+    // l of the entries of W rows is row 3k + l of the degrees.
     for (int k = 0; k < rijen_; ++k) {
         const TRijGraden& rg = graden_[k];
         std::uint8_t* g0 = graden[3 * k];
@@ -307,22 +373,25 @@ void TVoorbereid::BlokSse2(TBlok& blok, int aantal) const {
         int i = 0;
         if (rg.tabel) {
             const std::uint32_t* t = tabel_.data() + rg.begin;
-            const __m128i laag = _mm_set1_epi32(rg.laag), hoog = _mm_set1_epi32(rg.hoog);
-            for (; i < vol; i += 16) {
-                alignas(16) std::int32_t plaats[16];
+            const Gehelen laag = Gehelen{} + rg.laag, hoog = Gehelen{} + rg.hoog;
+            for (; i < vol; i += W) {
+                Bytes e[4];
                 for (int j = 0; j < 4; ++j) {
-                    const __m128i w =
-                        _mm_load_si128(reinterpret_cast<const __m128i*>(x + i + 4 * j));
-                    _mm_store_si128(reinterpret_cast<__m128i*>(plaats + 4 * j),
-                                    _mm_sub_epi32(KlemSse2(w, laag, hoog), laag));
+                    Gehelen w = Laad<Gehelen>(x + i + gehelen * j);
+                    w = w < laag ? laag : w;
+                    w = w > hoog ? hoog : w;
+                    w -= laag;
+                    Gehelen ingang;
+                    Verzamel(t, w, ingang);
+                    e[j] = std::bit_cast<Bytes>(ingang);
                 }
-                __m128i e[4];
-                for (int j = 0; j < 4; ++j)
-                    e[j] = _mm_set_epi32(static_cast<int>(t[plaats[4 * j + 3]]),
-                                         static_cast<int>(t[plaats[4 * j + 2]]),
-                                         static_cast<int>(t[plaats[4 * j + 1]]),
-                                         static_cast<int>(t[plaats[4 * j]]));
-                VerdeelGraden(e[0], e[1], e[2], e[3], g0 + i, g1 + i, g2 + i);
+                // Bytes 0 and 2 of every entry, then bytes 1 and 3; then every second of those.
+                const Bytes even01 = OmDeAndere<0>(e[0], e[1]), even23 = OmDeAndere<0>(e[2], e[3]);
+                const Bytes oneven01 = OmDeAndere<1>(e[0], e[1]);
+                const Bytes oneven23 = OmDeAndere<1>(e[2], e[3]);
+                Bewaar(g0 + i, OmDeAndere<0>(even01, even23));
+                Bewaar(g1 + i, OmDeAndere<0>(oneven01, oneven23));
+                Bewaar(g2 + i, OmDeAndere<1>(even01, even23));
             }
         }
         for (; i < aantal; ++i) {
@@ -331,96 +400,83 @@ void TVoorbereid::BlokSse2(TBlok& blok, int aantal) const {
             g1[i] = static_cast<std::uint8_t>(drie >> 8);
             g2[i] = static_cast<std::uint8_t>(drie >> 16);
         }
-        // The rest of the last group is read by the minima below; whatever it holds is unused.
-        for (; i < groepen * 16; ++i) g0[i] = g1[i] = g2[i] = 0;
+        for (; i < eind; ++i) g0[i] = g1[i] = g2[i] = 0;
     }
-    std::memset(graden[Nul], 0, static_cast<std::size_t>(groepen) * 16);
-    std::memset(graden[Vol], 100, static_cast<std::size_t>(groepen) * 16);
+    std::memset(graden[Nul], 0, static_cast<std::size_t>(eind));
+    std::memset(graden[Vol], 100, static_cast<std::size_t>(eind));
 
+    // The strengths: the least degree of a rule's conditions.
     for (int r = 0; r < regels_; ++r) {
         const std::uint8_t* c = conditie_[r];
         const int n = aantalCondities_[r];
-        for (int i = 0; i < groepen * 16; i += 16) {
-            __m128i m = _mm_load_si128(reinterpret_cast<const __m128i*>(graden[c[0]] + i));
-            for (int j = 1; j < n; ++j)
-                m = _mm_min_epu8(
-                    m, _mm_load_si128(reinterpret_cast<const __m128i*>(graden[c[j]] + i)));
-            _mm_store_si128(reinterpret_cast<__m128i*>(sterkte[r] + i), m);
-        }
-    }
-    UitkomstenSse2(sterkte, blok, aantal, false);
-}
-
-// The outcomes of rows 0 .. aantal - 1 from the strengths, sixteen rows at a time for the largest
-// strength, two at a time for the sums of the centre of gravity.
-void TVoorbereid::UitkomstenSse2(const std::uint8_t (*sterkte)[BlokRijen], TBlok& blok, int aantal,
-                                 bool avx2) const {
-    const int groepen = (aantal + 15) / 16;
-    alignas(16) std::uint8_t hoogste[BlokRijen];
-    for (int i = 0; i < groepen * 16; i += 16) {
-        __m128i h = _mm_setzero_si128();
-        for (int r = 0; r < regels_; ++r)
-            h = _mm_max_epu8(h, _mm_load_si128(reinterpret_cast<const __m128i*>(sterkte[r] + i)));
-        _mm_store_si128(reinterpret_cast<__m128i*>(hoogste + i), h);
-        // Fired: the largest strength above 0.
-        const __m128i gevuurd =
-            _mm_andnot_si128(_mm_cmpeq_epi8(h, _mm_setzero_si128()), _mm_set1_epi8(1));
-        if (i + 16 <= aantal)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(blok.Gevuurd + i), gevuurd);
-        else {
-            alignas(16) std::uint8_t rest[16];
-            _mm_store_si128(reinterpret_cast<__m128i*>(rest), gevuurd);
-            std::memcpy(blok.Gevuurd + i, rest, static_cast<std::size_t>(aantal - i));
-        }
-    }
-
-    alignas(32) double quotient[BlokRijen];
-    if (zwaartepunt_ && avx2) {
-        ZwaartepuntenAvx2(sterkte, quotient, aantal);
-    } else if (zwaartepunt_) {
-        // Four rows at a time, as two independent pairs; the rows past the end repeat the last.
-        const double* mu = Hoogte.waarde;
-        for (int i = 0; i < aantal; i += 4) {
-            const int j = std::min(i + 1, aantal - 1), k = std::min(i + 2, aantal - 1),
-                      l = std::min(i + 3, aantal - 1);
-            __m128d s1a = _mm_setzero_pd(), s2a = _mm_setzero_pd();
-            __m128d s1b = _mm_setzero_pd(), s2b = _mm_setzero_pd();
-            for (int r = 0; r < regels_; ++r) {
-                const std::uint8_t* m = sterkte[r];
-                const double* g = gewogen_[r];
-                s1a = _mm_add_pd(_mm_loadh_pd(_mm_load_sd(g + m[i]), g + m[j]), s1a);
-                s2a = _mm_add_pd(s2a, _mm_loadh_pd(_mm_load_sd(mu + m[i]), mu + m[j]));
-                s1b = _mm_add_pd(_mm_loadh_pd(_mm_load_sd(g + m[k]), g + m[l]), s1b);
-                s2b = _mm_add_pd(s2b, _mm_loadh_pd(_mm_load_sd(mu + m[k]), mu + m[l]));
+        for (int i = 0; i < eind; i += W) {
+            Bytes m = Laad<Bytes>(graden[c[0]] + i);
+            for (int j = 1; j < n; ++j) {
+                const Bytes g = Laad<Bytes>(graden[c[j]] + i);
+                m = g < m ? g : m;
             }
-            // A row that did not fire divides 0 by 0; its quotient is not used.
-            const __m128d qa = _mm_div_pd(s1a, s2a), qb = _mm_div_pd(s1b, s2b);
-            _mm_storel_pd(&quotient[i], qa);
-            _mm_storeh_pd(&quotient[j], qa);
-            _mm_storel_pd(&quotient[k], qb);
-            _mm_storeh_pd(&quotient[l], qb);
+            Bewaar(sterkte[r] + i, m);
+        }
+    }
+
+    // The largest strength; a row fired where it is above 0.
+    alignas(32) std::uint8_t hoogste[BlokRijen];
+    alignas(32) std::uint8_t gevuurd[BlokRijen];
+    for (int i = 0; i < eind; i += W) {
+        Bytes h = {};
+        for (int r = 0; r < regels_; ++r) {
+            const Bytes m = Laad<Bytes>(sterkte[r] + i);
+            h = m > h ? m : h;
+        }
+        Bewaar(hoogste + i, h);
+        Bewaar(gevuurd + i, std::bit_cast<Bytes>(h != 0) & 1);
+    }
+    std::memcpy(blok.Gevuurd, gevuurd, static_cast<std::size_t>(aantal));
+
+    // A row that did not fire divides 0 by 0 or is skipped; its quotient is not read.
+    alignas(32) double quotient[BlokRijen];
+    if (zwaartepunt_) {
+        // In rule order, as the step-by-step evaluation adds: two vectors of rows at a time, so
+        // that two chains of additions overlap.
+        using Sterkten = Vector<std::int32_t, W / 2>;  // as many as Reeel
+        for (int i = 0; i < eind; i += 2 * reeel) {
+            Reeel s1[2] = {}, s2[2] = {};
+            for (int r = 0; r < regels_; ++r) {
+                for (int h = 0; h < 2; ++h) {
+                    const std::uint8_t* m = sterkte[r] + i + reeel * h;
+                    Sterkten mi;
+#pragma GCC unroll 4
+                    for (int l = 0; l < reeel; ++l) mi[l] = m[l];
+                    Reeel g, mu;
+                    Verzamel(gewogen_[r], mi, g);
+                    Hoogten(mi, mu);
+                    s1[h] = g + s1[h];
+                    s2[h] = s2[h] + mu;
+                }
+            }
+            Bewaar(quotient + i, s1[0] / s2[0]);
+            Bewaar(quotient + i + reeel, s1[1] / s2[1]);
         }
     } else {
-        // Per row, the rules at the largest strength as bits, in rule order.
-        alignas(16) std::uint16_t bij[BlokRijen];
-        for (int i = 0; i < groepen * 16; i += 16) {
-            const __m128i h = _mm_load_si128(reinterpret_cast<const __m128i*>(hoogste + i));
-            __m128i laag = _mm_setzero_si128(), hoog = _mm_setzero_si128();
+        // Per row the rules at the largest strength as bits in rule order: rules 0 to 7 in one
+        // byte, 8 and 9 in the other.
+        static_assert(MaxRegels <= 16);
+        alignas(32) std::uint8_t bij[2][BlokRijen];
+        for (int i = 0; i < eind; i += W) {
+            const Bytes h = Laad<Bytes>(hoogste + i);
+            Bytes bits[2] = {};
             for (int r = 0; r < regels_; ++r) {
-                const __m128i gelijk = _mm_cmpeq_epi8(
-                    _mm_load_si128(reinterpret_cast<const __m128i*>(sterkte[r] + i)), h);
-                const __m128i bit = _mm_set1_epi16(static_cast<short>(1 << r));
-                laag = _mm_or_si128(laag, _mm_and_si128(_mm_unpacklo_epi8(gelijk, gelijk), bit));
-                hoog = _mm_or_si128(hoog, _mm_and_si128(_mm_unpackhi_epi8(gelijk, gelijk), bit));
+                const auto gelijk = Laad<Bytes>(sterkte[r] + i) == h;
+                bits[r / 8] |= std::bit_cast<Bytes>(gelijk) & static_cast<std::uint8_t>(1 << r % 8);
             }
-            _mm_store_si128(reinterpret_cast<__m128i*>(bij + i), laag);
-            _mm_store_si128(reinterpret_cast<__m128i*>(bij + i + 8), hoog);
+            Bewaar(bij[0] + i, bits[0]);
+            Bewaar(bij[1] + i, bits[1]);
         }
         for (int i = 0; i < aantal; ++i) {
             const int h = hoogste[i];
-            if (h == 0) continue;  // not fired: no quotient is read
+            if (h == 0) continue;
             // Usually one rule holds the maximum; 0 + P2.X is P2.X (which is never -0).
-            unsigned bits = bij[i];
+            unsigned bits = bij[0][i] | unsigned{bij[1][i]} << 8;
             double som = top_[__builtin_ctz(bits)][h];
             bits &= bits - 1;
             int n = 1;
@@ -435,99 +491,12 @@ void TVoorbereid::UitkomstenSse2(const std::uint8_t (*sterkte)[BlokRijen], TBlok
     for (int i = 0; i < aantal; ++i) blok.Uitkomst[i] = blok.Gevuurd[i] ? Geheel(quotient[i]) : 0;
 }
 
+void TVoorbereid::BlokSse2(TBlok& blok, int aantal) const { BlokVector<16>(blok, aantal); }
+
+#ifdef WERKBANK_X86
 __attribute__((target("avx2"))) void TVoorbereid::BlokAvx2(TBlok& blok, int aantal) const {
-    alignas(32) std::uint8_t graden[Posities][BlokRijen];
-    alignas(32) std::uint8_t sterkte[MaxRegels][BlokRijen];
-    const int groepen = (aantal + 31) / 32;
-    const int vol = aantal & ~31;
-    const __m256i volgorde = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-    const __m256i ff = _mm256_set1_epi32(0xFF);
-
-    for (int k = 0; k < rijen_; ++k) {
-        const TRijGraden& rg = graden_[k];
-        std::uint8_t* g[3] = {graden[3 * k], graden[3 * k + 1], graden[3 * k + 2]};
-        const std::int32_t* x = blok.Waarde[k];
-        int i = 0;
-        if (rg.tabel) {
-            const int* t = reinterpret_cast<const int*>(tabel_.data() + rg.begin);
-            const __m256i laag = _mm256_set1_epi32(rg.laag), hoog = _mm256_set1_epi32(rg.hoog);
-            for (; i < vol; i += 32) {
-                __m256i e[4];
-                for (int j = 0; j < 4; ++j) {
-                    const __m256i w =
-                        _mm256_load_si256(reinterpret_cast<const __m256i*>(x + i + 8 * j));
-                    const __m256i plaats =
-                        _mm256_sub_epi32(_mm256_min_epi32(_mm256_max_epi32(w, laag), hoog), laag);
-                    e[j] = _mm256_i32gather_epi32(t, plaats, 4);
-                }
-                for (int l = 0; l < 3; ++l) {
-                    const __m256i ab =
-                        _mm256_packs_epi32(_mm256_and_si256(e[0], ff), _mm256_and_si256(e[1], ff));
-                    const __m256i cd =
-                        _mm256_packs_epi32(_mm256_and_si256(e[2], ff), _mm256_and_si256(e[3], ff));
-                    _mm256_store_si256(
-                        reinterpret_cast<__m256i*>(g[l] + i),
-                        _mm256_permutevar8x32_epi32(_mm256_packus_epi16(ab, cd), volgorde));
-                    for (int j = 0; j < 4; ++j) e[j] = _mm256_srli_epi32(e[j], 8);
-                }
-            }
-        }
-        for (; i < aantal; ++i) {
-            const std::uint32_t drie = GradenVan(k, x[i]);
-            g[0][i] = static_cast<std::uint8_t>(drie);
-            g[1][i] = static_cast<std::uint8_t>(drie >> 8);
-            g[2][i] = static_cast<std::uint8_t>(drie >> 16);
-        }
-        for (; i < groepen * 32; ++i) g[0][i] = g[1][i] = g[2][i] = 0;
-    }
-    std::memset(graden[Nul], 0, static_cast<std::size_t>(groepen) * 32);
-    std::memset(graden[Vol], 100, static_cast<std::size_t>(groepen) * 32);
-
-    for (int r = 0; r < regels_; ++r) {
-        const std::uint8_t* c = conditie_[r];
-        const int n = aantalCondities_[r];
-        for (int i = 0; i < groepen * 32; i += 32) {
-            __m256i m = _mm256_load_si256(reinterpret_cast<const __m256i*>(graden[c[0]] + i));
-            for (int j = 1; j < n; ++j)
-                m = _mm256_min_epu8(
-                    m, _mm256_load_si256(reinterpret_cast<const __m256i*>(graden[c[j]] + i)));
-            _mm256_store_si256(reinterpret_cast<__m256i*>(sterkte[r] + i), m);
-        }
-    }
-    UitkomstenSse2(sterkte, blok, aantal, true);
+    BlokVector<32>(blok, aantal);
 }
-
-// The sums of the centre of gravity four rows at a time; the rows past the end repeat the last.
-__attribute__((target("avx2"))) void TVoorbereid::ZwaartepuntenAvx2(
-    const std::uint8_t (*sterkte)[BlokRijen], double* quotient, int aantal) const {
-    const __m256d honderdste = _mm256_set1_pd(0.01);
-    const __m256d nul = _mm256_setzero_pd();
-    const __m256d alles = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
-    for (int i = 0; i < aantal; i += 4) {
-        __m256d s1 = _mm256_setzero_pd(), s2 = _mm256_setzero_pd();
-        for (int r = 0; r < regels_; ++r) {
-            std::int32_t vier;
-            std::memcpy(&vier, sterkte[r] + i, sizeof vier);
-            const __m128i m = _mm_cvtepu8_epi32(_mm_cvtsi32_si128(vier));
-            s1 = _mm256_add_pd(_mm256_mask_i32gather_pd(nul, gewogen_[r], m, alles, 8), s1);
-            s2 = _mm256_add_pd(s2, _mm256_mul_pd(_mm256_cvtepi32_pd(m), honderdste));
-        }
-        const __m256d q = _mm256_div_pd(s1, s2);
-        if (i + 4 <= aantal) {
-            _mm256_store_pd(quotient + i, q);
-        } else {
-            alignas(32) double rest[4];
-            _mm256_store_pd(rest, q);
-            std::memcpy(quotient + i, rest, sizeof(double) * static_cast<std::size_t>(aantal - i));
-        }
-    }
-}
-
 #else
-
-void TVoorbereid::BlokSse2(TBlok& blok, int aantal) const { BlokScalair(blok, aantal); }
-void TVoorbereid::BlokAvx2(TBlok& blok, int aantal) const { BlokScalair(blok, aantal); }
-void TVoorbereid::UitkomstenSse2(const std::uint8_t (*)[BlokRijen], TBlok&, int, bool) const {}
-void TVoorbereid::ZwaartepuntenAvx2(const std::uint8_t (*)[BlokRijen], double*, int) const {}
-
+void TVoorbereid::BlokAvx2(TBlok& blok, int aantal) const { BlokVector<16>(blok, aantal); }
 #endif

@@ -74,12 +74,11 @@ class TVoorbereid {
     std::int32_t Sterkte(const std::uint8_t* graden, int r) const;
     std::int32_t Uitkomst(const std::uint8_t* sterkte, bool& gevuurd) const;
     void BlokScalair(TBlok& blok, int aantal) const;
+    // The one vector kernel, over a width of W bytes (W rows per group).
+    template <int W>
+    void BlokVector(TBlok& blok, int aantal) const;
     void BlokSse2(TBlok& blok, int aantal) const;
     void BlokAvx2(TBlok& blok, int aantal) const;
-    void UitkomstenSse2(const std::uint8_t (*sterkte)[BlokRijen], TBlok& blok, int aantal,
-                        bool avx2) const;
-    void ZwaartepuntenAvx2(const std::uint8_t (*sterkte)[BlokRijen], double* quotient,
-                           int aantal) const;
 
     int rijen_ = 0;
     int rijVariabele_[MaxInputs] = {};

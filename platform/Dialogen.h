@@ -43,6 +43,13 @@ class TDialogen {
         (void)filters;
         return std::nullopt;
     }
+    // A choice of one of `keuzes` (at least one) in a list under `vraag`, the first preselected:
+    // its index, nullopt when cancelled; a layer without it chooses nothing.
+    virtual std::optional<int> KiesUitLijst(const std::string& titel, const std::string& vraag,
+                                            const std::vector<std::string>& keuzes) {
+        (void)titel, (void)vraag, (void)keuzes;
+        return std::nullopt;
+    }
     // Ends the program: closes any open modal window, asks nothing more, exit status 0.
     virtual void Beeindig() = 0;
 };

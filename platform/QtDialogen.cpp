@@ -1,6 +1,7 @@
 #include "platform/QtDialogen.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -133,6 +134,25 @@ std::optional<TBestandKeuze> TQtDialogen::KiesBestandOmTeExporteren(
         return std::nullopt;
     return TBestandKeuze{QFile::encodeName(dialoog.selectedFiles().first()).toStdString(),
                          static_cast<int>(namen.indexOf(dialoog.selectedNameFilter()))};
+}
+
+std::optional<int> TQtDialogen::KiesUitLijst(const std::string& titel, const std::string& vraag,
+                                             const std::vector<std::string>& keuzes) {
+    QStringList namen;
+    for (const std::string& k : keuzes) namen << NaarQString(k);
+    QInputDialog dialoog(Eigenaar());
+    dialoog.setObjectName(QStringLiteral("KeuzeDialoog"));
+    dialoog.setWindowTitle(NaarQString(titel));
+    dialoog.setLabelText(NaarQString(vraag));
+    dialoog.setComboBoxItems(namen);
+    dialoog.setComboBoxEditable(false);
+    // Two choices may read the same once made Windows-1252; the position tells them apart.
+    auto* box = dialoog.findChild<QComboBox*>();
+    if (dialoog.exec() != QDialog::Accepted) return std::nullopt;
+    const int index =
+        box ? box->currentIndex() : static_cast<int>(namen.indexOf(dialoog.textValue()));
+    if (index < 0 || index >= static_cast<int>(keuzes.size())) return std::nullopt;
+    return index;
 }
 
 void TQtDialogen::Beeindig() {

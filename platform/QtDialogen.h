@@ -18,6 +18,8 @@ class TQtDialogen : public TDialogen {
                                                            int filter) override;
     std::optional<std::string> KiesBestandOmTeImporteren(
         const std::vector<std::string>& filters) override;
+    std::optional<int> KiesUitLijst(const std::string& titel, const std::string& vraag,
+                                    const std::vector<std::string>& keuzes) override;
     void Beeindig() override;
 
   private:

@@ -3,8 +3,12 @@
 // current one under the caption of a model without a file.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -60,6 +64,88 @@ class ImporterenTest : public TVensterTest {
         QCOMPARE(SchrijfBestand(model),
                  std::string("0,1,1,1,0,0,1,Ambient,0,0,100,1,0,DARK,0,25,25,50,Power,1,0,100,1,0,"
                              "HIGH,50,75,75,100,2,0,0,2,1,0,0"));
+        QCOMPARE(venster.windowTitle(), QStringLiteral("Nieuw Bestand"));
+    }
+
+    // A source with two outputs: after the file dialog the window asks which output to keep, in
+    // a list; OK imports as --uitvoer would, Annuleren leaves the model as it was.
+    void meerdereOutputsKiesUitDeLijst_data() {
+        QTest::addColumn<int>("keuze");  // -1: Annuleren
+        QTest::newRow("Zuinig") << 1;
+        QTest::newRow("annuleren") << -1;
+    }
+
+    void meerdereOutputsKiesUitDeLijst() {
+        QFETCH(int, keuze);
+        TWerkmap map;
+        TWerkmap::Schrijf("sjabloon.fld", "0,0,0,0,0,0,0");
+        TWerkmap::Schrijf("twee.fll",
+                          "InputVariable: Ambient\n  range: 0 1\n  term: DARK Triangle 0 0.25 0.5\n"
+                          "OutputVariable: Power\n  range: 0 1\n  term: HIGH Triangle 0.5 0.75 1\n"
+                          "OutputVariable: Zuinig\n  range: 0 10\n  term: LAAG Triangle 0 2.5 5\n"
+                          "RuleBlock:\n  rule: if Ambient is DARK then Power is HIGH\n"
+                          "  rule: if Ambient is DARK then Zuinig is LAAG\n");
+        TFuzzyModel model{};
+        TQtDialogen dialogen;
+        TBestandsbeheer bestanden{model, dialogen};
+        TBasisForm venster(model, bestanden, dialogen);
+        QVERIFY(venster.FormCreate());
+        venster.show();
+        const std::string voor = SchrijfBestand(model);
+        const QString titel = venster.windowTitle();
+
+        // Each modal window in turn, as a person meets them.
+        bool bestandGekozen = false, gevraagd = false;
+        QString vraag, melding, onverwacht;
+        QStringList keuzes;
+        QTimer klok;
+        QObject::connect(&klok, &QTimer::timeout, [&]() {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w) return;
+            if (auto* dialoog = qobject_cast<QFileDialog*>(w); dialoog && !bestandGekozen) {
+                bestandGekozen = true;
+                dialoog->selectFile(QString::fromStdString(map.Bestand("twee.fll")));
+                static_cast<QDialog*>(dialoog)->accept();
+            } else if (auto* lijst = qobject_cast<QInputDialog*>(w); lijst && !gevraagd) {
+                gevraagd = true;
+                QCOMPARE(lijst->objectName(), QStringLiteral("KeuzeDialoog"));
+                vraag = lijst->labelText();
+                keuzes = lijst->comboBoxItems();
+                auto* knoppen = lijst->findChild<QDialogButtonBox*>();
+                QVERIFY(knoppen);
+                if (keuze >= 0) Kies(lijst->findChild<QComboBox*>(), keuze);
+                QTest::mouseClick(
+                    knoppen->button(keuze >= 0 ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                    Qt::LeftButton);
+            } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                melding = box->text();
+                box->accept();
+            } else {
+                onverwacht = w->metaObject()->className();
+                w->hide();
+            }
+        });
+        klok.start(20);
+        Element<QAction>(&venster, "ImporterenMenukeuze")->trigger();
+        klok.stop();
+
+        QVERIFY2(onverwacht.isEmpty(), qPrintable(onverwacht));
+        QVERIFY(bestandGekozen);
+        QVERIFY(gevraagd);
+        QCOMPARE(vraag, QStringLiteral("Het bestand heeft 2 outputvariabelen; het model houdt er "
+                                       "een. Welke importeren ?"));
+        QCOMPARE(keuzes, (QStringList{QStringLiteral("Power"), QStringLiteral("Zuinig")}));
+        if (keuze < 0) {
+            QVERIFY2(melding.isEmpty(), qPrintable(melding));
+            QCOMPARE(SchrijfBestand(model), voor);
+            QCOMPARE(venster.windowTitle(), titel);
+            return;
+        }
+        QVERIFY2(melding.contains(QStringLiteral("outputvariabele Power is weggelaten")),
+                 qPrintable(melding));
+        QCOMPARE(SchrijfBestand(model),
+                 std::string("0,1,1,1,0,0,1,Ambient,0,0,100,1,0,DARK,0,25,25,50,Zuinig,1,0,100,1,"
+                             "0,LAAG,0,25,25,50,2,0,0,2,1,0,0"));
         QCOMPARE(venster.windowTitle(), QStringLiteral("Nieuw Bestand"));
     }
 };

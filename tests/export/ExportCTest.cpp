@@ -18,12 +18,12 @@
 #include "export/Export.h"
 #include "export/Namen.h"
 #include "export/Regelaar.h"
-#include "export/Willekeurig.h"
 #include "inference/Evaluatie.h"
 #include "model/Bestand.h"
 #include "support/LeesAlles.h"
 #include "support/MaakModel.h"
 #include "support/Werkmap.h"
+#include "support/Willekeurig.h"
 
 namespace {
 
@@ -80,37 +80,6 @@ std::string Csv(const TRegelaar& r, const std::vector<std::vector<std::int32_t>>
         csv += "\n";
     }
     return csv;
-}
-
-// Every point of the inputs' ranges when there are at most `grens`, else `aantal` random ones.
-std::vector<std::vector<std::int32_t>> Punten(const TFuzzyModel& m, const TRegelaar& r,
-                                              TWillekeurig& gen, std::int64_t grens, int aantal) {
-    std::int64_t totaal = 1;
-    for (const int v : r.inputs) {
-        totaal *= std::int64_t{m.VariabeleLijst[v].Max} - m.VariabeleLijst[v].Min + 1;
-        if (totaal > grens) break;
-    }
-    std::vector<std::vector<std::int32_t>> punten;
-    if (totaal <= grens) {
-        std::vector<std::int32_t> p;
-        for (const int v : r.inputs) p.push_back(m.VariabeleLijst[v].Min);
-        for (;;) {
-            punten.push_back(p);
-            std::size_t k = 0;
-            for (; k < p.size(); ++k) {
-                const TVariabele& var = m.VariabeleLijst[r.inputs[k]];
-                if (p[k] < var.Max) {
-                    ++p[k];
-                    break;
-                }
-                p[k] = var.Min;
-            }
-            if (k == p.size()) break;
-        }
-    } else {
-        for (int i = 0; i < aantal; ++i) punten.push_back(gen.Punt(m, r.inputs));
-    }
-    return punten;
 }
 
 class ExportC : public ::testing::Test {
@@ -173,7 +142,7 @@ TEST_F(ExportC, DeVoorbeeldenOpElkPunt) {
         std::string melding;
         ASSERT_TRUE(MaakRegelaar(m, naam, r, melding));
         TWillekeurig gen(1);
-        const auto punten = Punten(m, r, gen, 1'000'000, 0);
+        const auto punten = PuntenOfSteekproef(m, r.inputs, gen, 1'000'000, 0);
         const long vergeleken = Vergelijk(m, naam, punten, r);
         EXPECT_GT(vergeleken, static_cast<long>(punten.size()) / 2) << naam;
     }
@@ -184,12 +153,13 @@ TEST_F(ExportC, WillekeurigeModellenGeenVerschil) {
     long vergeleken = 0;
     for (int i = 0; i < 16; ++i) {
         // Small universes tried at every point, wide ones (up to 32 bits) at random points.
-        const std::int64_t breedte = i % 3 == 2 ? (i % 2 ? 4'000'000'000LL : 100'000) : 12;
-        const TFuzzyModel m = gen.Model(breedte, i % 4 != 0);
+        const std::int64_t breedte = i % 3 == 2 ? (i % 2 ? TModelVorm::Overal : 100'000) : 12;
+        const TFuzzyModel m =
+            gen.Model({.breedte = breedte, .netjes = i % 4 != 0, .inEnUit = true});
         TRegelaar r;
         std::string melding;
         ASSERT_TRUE(MaakRegelaar(m, "model" + std::to_string(i), r, melding));
-        const auto punten = Punten(m, r, gen, 20000, 400);
+        const auto punten = PuntenOfSteekproef(m, r.inputs, gen, 20000, 400);
         vergeleken += Vergelijk(m, std::to_string(i) + "e model", punten, r);
         if (HasFailure()) return;
     }
@@ -211,7 +181,7 @@ TEST_F(ExportC, GeenSamengevoegdeVermenigvuldigingEnOptelling) {
     std::string melding;
     ASSERT_TRUE(MaakRegelaar(m, "fma", r, melding));
     TWillekeurig gen(4);
-    const auto punten = Punten(m, r, gen, 1000, 0);
+    const auto punten = PuntenOfSteekproef(m, r.inputs, gen, 1000, 0);
     EXPECT_GT(Vergelijk(m, "fma", punten, r), 100);
     if (!HeeftFma()) std::printf("no FMA on this processor: contraction not tried\n");
 }
@@ -636,7 +606,7 @@ TEST_F(ExportC, NamenDieGeenIdentificatorZijn) {
     std::string melding;
     ASSERT_TRUE(MaakRegelaar(m, "3 kassen", r, melding));
     TWillekeurig gen(3);
-    EXPECT_GT(Vergelijk(m, "3 kassen", Punten(m, r, gen, 1000, 0), r), 0);
+    EXPECT_GT(Vergelijk(m, "3 kassen", PuntenOfSteekproef(m, r.inputs, gen, 1000, 0), r), 0);
 }
 
 // Names that would meet the C library, a reserved name or a keyword if they stood alone or joined
@@ -697,7 +667,7 @@ TEST_F(ExportC, NamenOntmoetenGeenStandaardnamen) {
         std::string melding;
         ASSERT_TRUE(MaakRegelaar(m, g.project, r, melding));
         TWillekeurig gen(5);
-        EXPECT_GT(Vergelijk(m, g.project, Punten(m, r, gen, 1000, 0), r), 100);
+        EXPECT_GT(Vergelijk(m, g.project, PuntenOfSteekproef(m, r.inputs, gen, 1000, 0), r), 100);
     }
 }
 
@@ -738,7 +708,7 @@ TEST_F(ExportC, OntaardeModellen) {
         std::string melding;
         ASSERT_TRUE(MaakRegelaar(m, "ontaard", r, melding));
         TWillekeurig gen(6);
-        Vergelijk(m, "ontaard", Punten(m, r, gen, 1000, 0), r);
+        Vergelijk(m, "ontaard", PuntenOfSteekproef(m, r.inputs, gen, 1000, 0), r);
     }
     // Without inputs there is no CSV to give (a header names at least one): the file compiles.
     const TFuzzyModel zonderInvoer = MaakModel()

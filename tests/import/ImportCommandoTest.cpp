@@ -124,4 +124,43 @@ TEST(ImportCommando, WeigeringMeldtDeRedenenEnBenaderenWordtAangeboden) {
     EXPECT_TRUE(o.d.AllesGebruikt());
 }
 
+// A source with two outputs: the user picks one from a list, as --uitvoer does; Cancel leaves
+// everything as it was.
+TEST(ImportCommando, MeerdereOutputsVraagtWelke) {
+    Opstelling o;
+    const TFuzzyModel voor = o.model;
+    TWerkmap::Schrijf("twee.fll",
+                      "InputVariable: Ambient\n  range: 0 1\n  term: DARK Triangle 0 0.25 0.5\n"
+                      "OutputVariable: Power\n  range: 0 1\n  term: HIGH Triangle 0.5 0.75 1\n"
+                      "OutputVariable: Zuinig\n  range: 0 10\n  term: LAAG Triangle 0 2.5 5\n"
+                      "RuleBlock:\n  rule: if Ambient is DARK then Power is HIGH\n"
+                      "  rule: if Ambient is DARK then Zuinig is LAAG\n");
+    o.d.antwoorden.push_back(Antwoord::Nee);
+    o.d.teImporteren.push_back(o.map.Bestand("twee.fll"));
+    o.d.lijstKeuzes.push_back(std::nullopt);
+    EXPECT_FALSE(ImporteerMenukeuze(o.bestanden, o.d));
+    EXPECT_EQ(o.model, voor);
+    EXPECT_EQ(o.bestanden.HuidigBestand(), o.map.Bestand("kachel.FLB"));
+    EXPECT_TRUE(o.d.meldingen.empty());
+    ASSERT_EQ(o.d.lijstVragen.size(), 1u);
+    EXPECT_EQ(o.d.lijstVragen[0].titel, "Importeren");
+    EXPECT_EQ(o.d.lijstVragen[0].vraag,
+              "Het bestand heeft 2 outputvariabelen; het model houdt er een. Welke importeren ?");
+    EXPECT_EQ(o.d.lijstVragen[0].keuzes, (std::vector<std::string>{"Power", "Zuinig"}));
+
+    o.d.antwoorden.push_back(Antwoord::Nee);
+    o.d.teImporteren.push_back(o.map.Bestand("twee.fll"));
+    o.d.lijstKeuzes.push_back(1);
+    EXPECT_TRUE(ImporteerMenukeuze(o.bestanden, o.d));
+    EXPECT_EQ(SchrijfBestand(o.model),
+              "0,1,1,1,0,0,1,Ambient,0,0,100,1,0,DARK,0,25,25,50,Zuinig,1,0,100,1,0,LAAG,0,25,25,"
+              "50,2,0,0,2,1,0,0");
+    ASSERT_EQ(o.d.meldingen.size(), 1u);
+    EXPECT_NE(o.d.meldingen[0].find("Weggelaten regels: 1\n"), std::string::npos)
+        << o.d.meldingen[0];
+    EXPECT_NE(o.d.meldingen[0].find("outputvariabele Power is weggelaten"), std::string::npos);
+    EXPECT_EQ(o.titel, "Nieuw Bestand");
+    EXPECT_TRUE(o.d.AllesGebruikt());
+}
+
 }  // namespace

@@ -261,4 +261,59 @@ TEST(Vergelijking, ZelfdeBitsAlsDeStappenEnGeenToewijzing) {
     EXPECT_GT(gevuurd, geevalueerd / 5);
 }
 
+// Blocks at every edge of the vector groups (sixteen rows for SSE2, thirty-two for AVX2): no rows,
+// one, a group short of one, whole groups, one past, a full block. Every row against the
+// reference, and nothing written beyond the rows asked for.
+TEST(Vergelijking, BlokkenOpDeRandenVanDeGroepen) {
+    const int aantallen[] = {0, 1, 2, 15, 16, 17, 31, 32, 33, 63, 64, 65, 200, 255, BlokRijen};
+    TWillekeurig gen(20261213);
+    const auto blok = std::make_unique<TBlok>();
+    long gevuurd = 0, rijen = 0;
+    for (int model_i = 0; model_i < 300; ++model_i) {
+        // Narrow universes, wider ones, and some too wide for the tables of degrees.
+        TFuzzyModel m = gen.Model({.breedte = model_i % 4 == 0   ? 2000
+                                              : model_i % 4 == 1 ? TModelVorm::Overal
+                                                                 : 40});
+        for (int d = 0; d < 2; ++d) {
+            m.DefuzzificatieMethode = d;
+            const TVoorbereid v(m);
+            std::int32_t verwacht[BlokRijen];
+            bool verwachtGevuurd[BlokRijen];
+            for (int i = 0; i < BlokRijen; ++i) {
+                TInputRij rij[MaxInputs] = {};
+                for (int k = 0; k < v.AantalRijen(); ++k) {
+                    rij[k].Variabele = v.RijVariabele(k);
+                    rij[k].Waarde = gen.Waarde(m.VariabeleLijst[rij[k].Variabele], true);
+                    blok->Waarde[k][i] = rij[k].Waarde;
+                }
+                const TRef r = Referentie(m, rij, v.AantalRijen());
+                verwachtGevuurd[i] = r.erIsGevuurd;
+                verwacht[i] = r.erIsGevuurd ? r.uitkomst[d] : 0;
+                gevuurd += r.erIsGevuurd;
+                ++rijen;
+            }
+            for (const int aantal : aantallen)
+                for (const TVectorSoort soort : Soorten) {
+                    if (!KanVectorSoort(soort)) continue;
+                    std::fill(std::begin(blok->Uitkomst), std::end(blok->Uitkomst), -12345);
+                    // A byte no bool holds, to see that the rows beyond were left alone.
+                    std::memset(blok->Gevuurd, 0x55, sizeof blok->Gevuurd);
+                    v.EvalueerBlok(*blok, aantal, soort);
+                    for (int i = 0; i < BlokRijen; ++i) {
+                        std::uint8_t g;
+                        std::memcpy(&g, &blok->Gevuurd[i], 1);
+                        const bool binnen = i < aantal;
+                        ASSERT_EQ(g, binnen ? verwachtGevuurd[i] : 0x55)
+                            << "model " << model_i << " kind " << int(soort) << " rows " << aantal
+                            << " row " << i;
+                        ASSERT_EQ(blok->Uitkomst[i], binnen ? verwacht[i] : -12345)
+                            << "model " << model_i << " kind " << int(soort) << " rows " << aantal
+                            << " row " << i << " method " << d;
+                    }
+                }
+        }
+    }
+    EXPECT_GT(gevuurd, rijen / 5);
+}
+
 }  // namespace

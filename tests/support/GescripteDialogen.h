@@ -25,6 +25,7 @@ class TGescripteDialogen : public TDialogen {
     std::deque<std::optional<TBestandKeuze>> teExporteren;
     std::deque<std::optional<std::string>> teImporteren;
     std::vector<std::string> importFilters;  // what the last import dialog offered
+    std::deque<std::optional<int>> lijstKeuzes;
 
     // What was shown, in order.
     std::vector<std::string> meldingen;
@@ -41,6 +42,11 @@ class TGescripteDialogen : public TDialogen {
         int filter;
     };
     std::vector<TExportVraag> exportVragen;
+    struct TLijstVraag {
+        std::string titel, vraag;
+        std::vector<std::string> keuzes;
+    };
+    std::vector<TLijstVraag> lijstVragen;
     int openDialogen = 0;
     bool beeindigd = false;
 
@@ -107,11 +113,20 @@ class TGescripteDialogen : public TDialogen {
         return n;
     }
 
+    std::optional<int> KiesUitLijst(const std::string& titel, const std::string& vraag,
+                                    const std::vector<std::string>& keuzes) override {
+        lijstVragen.push_back({titel, vraag, keuzes});
+        if (lijstKeuzes.empty()) throw TOnverwachteVraag("unscripted list choice: " + vraag);
+        auto k = lijstKeuzes.front();
+        lijstKeuzes.pop_front();
+        return k;
+    }
+
     void Beeindig() override { beeindigd = true; }
 
     // True when every scripted answer was used.
     bool AllesGebruikt() const {
         return antwoorden.empty() && namen.empty() && teOpenen.empty() && opTeSlaan.empty() &&
-               teExporteren.empty() && teImporteren.empty();
+               teExporteren.empty() && teImporteren.empty() && lijstKeuzes.empty();
     }
 };

@@ -29,6 +29,9 @@ struct TModelVorm {
     // Flanks at most this wide and every label inside its range, and an output label wider than a
     // point (0: any label).
     int flank = 0;
+    // Even when not netjes: an output and at least one input, a controller that can be exported
+    // and run on rows of inputs.
+    bool inEnUit = false;
 };
 
 class TWillekeurig {
@@ -44,8 +47,9 @@ class TWillekeurig {
     TFuzzyModel Model(const TModelVorm& vorm = {}) {
         TFuzzyModel m{};
         const bool netjes = vorm.netjes;
-        const int inputs = !netjes && Kans(5) ? 0 : Tussen(1, vorm.inputs);
-        const bool output = netjes || Kans(95);
+        // The chance is drawn whatever inEnUit says, so the other shapes keep their models.
+        const int inputs = !netjes && Kans(5) && !vorm.inEnUit ? 0 : Tussen(1, vorm.inputs);
+        const bool output = netjes || Kans(95) || vorm.inEnUit;
         m.AantalInputs = inputs;
         m.AantalOutputs = output ? 1 : 0;
         m.AantalVariabelen = inputs + m.AantalOutputs;

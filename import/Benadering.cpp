@@ -98,6 +98,8 @@ double Lidmaatschap(const TBronTerm& t, double x) {
             return x > p[1] ? (p[0] - p[1]) / (-2 * p[1] + p[0] + x) : 1;
         case TTermSoort::Spike:
             return std::exp(-std::fabs(10.0 / p[1] * (x - p[0])));
+        case TTermSoort::Singleton:
+            return x == p[0] ? 1 : 0;
         case TTermSoort::Binary:
             if (p[1] > p[0]) return x >= p[0] ? 1 : 0;
             if (p[1] < p[0]) return x <= p[0] ? 1 : 0;
@@ -149,6 +151,21 @@ TPassing PasTrapezium(const TBronTerm& term, std::int32_t min, std::int32_t max,
         return q[0] >= laag && q[0] <= q[1] && q[1] <= q[2] && q[2] <= q[3] && q[3] <= max &&
                q[1] >= laag;
     };
+
+    // A singleton: a triangle one whole step each side of its value, the narrowest the engine
+    // gives a degree to; on whole numbers it has the singleton's degrees where the value is whole.
+    if (term.soort == TTermSoort::Singleton) {
+        const std::int64_t v =
+            std::clamp<std::int64_t>(std::llround(term.p[0] * schaal), std::int64_t{INT32_MIN} + 1,
+                                     std::int64_t{INT32_MAX} - 1);
+        const std::int64_t d[4] = {v - 1, v, v, v + 1};
+        TPassing uit;
+        uit.grootsteVerschil = kosten(d);
+        uit.label.A = static_cast<std::int32_t>(d[0]);
+        uit.label.B = uit.label.C = static_cast<std::int32_t>(d[1]);
+        uit.label.D = static_cast<std::int32_t>(d[3]);
+        return uit;
+    }
 
     // Start from where the term crosses 0.05 and 0.95 of its top.
     double top = 0;

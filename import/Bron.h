@@ -35,7 +35,8 @@ enum class TTermSoort {
     Concave,
     Spike,
     Binary,
-    Constant,  // the Takagi-Sugeno outputs: no membership function
+    Singleton,  // FCL's bare number (TERM x := 5): degree 1 at that value only
+    Constant,   // the Takagi-Sugeno outputs: no membership function
     Linear,
     Function,
 };

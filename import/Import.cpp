@@ -401,7 +401,13 @@ TImport Importeer(const TBron& bron, const TImportOpties& opties) {
             for (const double w : waarden)
                 if (!Heel(w) || std::fabs(w) > 2147483647.0) s.reset();
         } else {
-            s = Schaal(waarden, v.min, v.max);
+            // An approximated singleton keeps its value where some scale makes it whole too.
+            std::vector<double> metSingletons = waarden;
+            for (std::size_t j = 0; j < v.termen.size(); ++j)
+                if (!keuzes[k][j].exact && v.termen[j].soort == TTermSoort::Singleton)
+                    metSingletons.push_back(v.termen[j].p[0]);
+            s = Schaal(metSingletons, v.min, v.max);
+            if (!s) s = Schaal(waarden, v.min, v.max);
         }
         if (!s)
             weiger("variabele " + v.naam +

@@ -161,6 +161,9 @@ class TLezer {
             case TTermSoort::SigmoidProduct:
                 n = 4;
                 break;
+            case TTermSoort::Singleton:
+                n = 1;
+                break;
             case TTermSoort::Rectangle:
             case TTermSoort::Ramp:
             case TTermSoort::Gaussian:
@@ -420,6 +423,8 @@ const char* TermSoortNaam(TTermSoort soort) {
             return "Spike";
         case TTermSoort::Binary:
             return "Binary";
+        case TTermSoort::Singleton:
+            return "Singleton";
         case TTermSoort::Constant:
             return "Constant";
         case TTermSoort::Linear:
@@ -956,8 +961,14 @@ bool LeesFcl(std::string_view tekst, TBron& bron, TBronFout& fout) {
                         if (!l.Getallen(Woorden(punten), 0, p)) return false;
                         if (p.size() % 2) return l.Fout("punten komen in paren (x, y)");
                         soort = TTermSoort::Discrete;
+                    } else if (const auto dw = Woorden(def);
+                               dw.size() == 1 && !dw[0].empty() &&
+                               std::string_view("0123456789+-.").find(dw[0][0]) !=
+                                   std::string_view::npos) {
+                        // A singleton, as IEC 61131-7 writes one (and fuzzylite a constant).
+                        if (!l.Getallen(dw, 0, p)) return false;
+                        soort = TTermSoort::Singleton;
                     } else {
-                        const auto dw = Woorden(def);
                         if (dw.empty()) return l.Fout("term " + Citaat(naam) + " zonder vorm");
                         if (!SoortVanFll(dw[0], soort))
                             return l.Fout("term " + Citaat(naam) + " van " + v->naam + ": soort " +

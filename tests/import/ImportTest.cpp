@@ -385,6 +385,57 @@ TEST(Import, SlechteBestandenKrijgenEenDuidelijkeMelding) {
     }
 }
 
+// FCL's singleton (a bare number, as fuzzylite also writes a constant): refused by name without
+// --benader; with it a triangle one whole step each side of the value, at a scale that makes the
+// value whole where there is one.
+TEST(Import, SingletonVanFclGenoemdEnBenaderd) {
+    const std::string fcl =
+        "FUNCTION_BLOCK s\nVAR_INPUT\n x : REAL;\nEND_VAR\nVAR_OUTPUT\n y : REAL;\nEND_VAR\n"
+        "FUZZIFY x\n RANGE := (0 .. 1);\n TERM laag := Triangle 0 0.25 0.5;\n"
+        " TERM punt := 0.35;\n TERM vaag := 0.1234567;\nEND_FUZZIFY\n"
+        "DEFUZZIFY y\n RANGE := (0 .. 30);\n TERM goedkoop := 5.000;\n TERM duur := -25e-0;\n"
+        " METHOD : COGS;\nEND_DEFUZZIFY\n"
+        "RULEBLOCK r\n AND : MIN;\n RULE 1 : if x is laag then y is goedkoop;\n"
+        " RULE 2 : if x is punt then y is duur;\nEND_RULEBLOCK\nEND_FUNCTION_BLOCK\n";
+    TBron bron;
+    TBronFout fout;
+    ASSERT_TRUE(LeesFcl(fcl, bron, fout)) << BronFoutTekst(fout);
+    ASSERT_EQ(bron.variabelen[0].termen[1].soort, TTermSoort::Singleton);
+    EXPECT_EQ(bron.variabelen[1].termen[1].p, std::vector<double>{-25});
+
+    const TImport exact = Importeer(bron, {});
+    ASSERT_FALSE(exact.gelukt);
+    EXPECT_EQ(exact.weigeringen, (std::vector<std::string>{
+                                     "term punt van x: Singleton kan niet exact als trapezium",
+                                     "term vaag van x: Singleton kan niet exact als trapezium",
+                                     "term goedkoop van y: Singleton kan niet exact als trapezium",
+                                     "term duur van y: Singleton kan niet exact als trapezium"}));
+
+    const TImport im = Importeer(bron, {true, ""});
+    ASSERT_TRUE(im.gelukt) << ImportVerslag(im);
+    EXPECT_FALSE(im.exact);
+    // 0.35 is whole at 100, 0.1234567 only at 10^7, beyond the largest scale: x keeps 100 and
+    // vaag rounds to the nearest whole input.
+    ASSERT_EQ(im.schalen.size(), 2u);
+    EXPECT_EQ(im.schalen[0].factor, 100);
+    EXPECT_EQ(im.schalen[1].factor, 10);
+    auto punten = [&](int v, int l) {
+        const TFuzzyLabel& x = im.model.VariabeleLijst[v].Labels[l];
+        return std::vector<int>{x.A, x.B, x.C, x.D};
+    };
+    EXPECT_EQ(punten(0, 1), (std::vector<int>{34, 35, 35, 36}));
+    EXPECT_EQ(punten(0, 2), (std::vector<int>{11, 12, 12, 13}));
+    EXPECT_EQ(punten(1, 0), (std::vector<int>{49, 50, 50, 51}));
+    EXPECT_EQ(punten(1, 1), (std::vector<int>{-251, -250, -250, -249}));
+    ASSERT_EQ(im.benaderd.size(), 4u);
+    for (const TBenaderd& b : im.benaderd) {
+        EXPECT_EQ(b.vorm, "Singleton");
+        // On whole inputs the triangle has the singleton's degrees where its value is whole;
+        // vaag gets degree 1 at 12, where the source has 0 everywhere.
+        EXPECT_EQ(b.grootsteVerschil, b.term == "vaag" ? 1.0 : 0.0) << b.term;
+    }
+}
+
 TEST(Import, FormaatUitExtensieAndersUitInhoud) {
     EXPECT_EQ(HerkenFormaat("a/b.FLL", ""), TBronFormaat::Fll);
     EXPECT_EQ(HerkenFormaat("b.Fis", "Engine: x"), TBronFormaat::Fis);

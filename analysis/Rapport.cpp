@@ -132,7 +132,7 @@ std::string OorzaakTekst(const TFuzzyModel& model, const TGaten& gaten, const TG
         if (model.AantalRegels <= 0) return "het model heeft nog geen regels; voeg regels toe";
         std::string voorwaarden;
         for (int k = 0; k < gaten.AantalRijen; ++k) {
-            if (k > 0) voorwaarden += " EN ";
+            if (k > 0) voorwaarden += KoppelTekst(KoppelEN);
             voorwaarden += Term(model, gaten.RijVariabele[k], o.Labels[k]);
         }
         return "geen regel dekt " + voorwaarden +

@@ -17,16 +17,16 @@ std::string UitkomstTekst(const TFuzzyModel& model, int output) {
 
 std::string RegelUitlegTekst(const TFuzzyModel& model, const TRegelUitleg& ru) {
     const TRegel& regel = model.RegelLijst[ru.Regel];
-    const int n = AantalTermen(regel);
+    // The rule as the engine read it, each condition with the degree it had.
+    TRegelTekstHaak haak;
+    haak.zoalsGelezen = true;
+    haak.naVoorwaarde = [&ru](int i) {
+        return " (" + std::to_string(ru.Voorwaarden[i].Graad) +
+               (ru.Voorwaarden[i].Bekend ? ")" : ", onbekend)");
+    };
+    const std::string gelezen = RegelTekst(model, ru.Regel, haak);
     std::string tekst = "Regel " + std::to_string(ru.Regel + 1) + " :";
-    for (int i = 0; i < ru.AantalVoorwaarden; ++i) {
-        tekst += i == 0 ? " ALS " : " EN ";
-        tekst += TermTekst(model, regel.Termen[i]) + " (" +
-                 std::to_string(ru.Voorwaarden[i].Graad) +
-                 (ru.Voorwaarden[i].Bekend ? ")" : ", onbekend)");
-    }
-    if (n > 0)
-        tekst += (ru.AantalVoorwaarden > 0 ? " DAN " : " ") + TermTekst(model, regel.Termen[n - 1]);
+    if (!gelezen.empty()) tekst += " " + gelezen;
     // An em dash is byte 0x97 in Windows-1252.
     tekst += " \x97 ";
     if (!ru.HeeftConclusie) return tekst + "vuurt niet: er is geen geldige conclusie";

@@ -307,7 +307,7 @@ template <typename V, typename I>
 [[gnu::always_inline]] inline void Verzamel(const std::uint32_t* t, const I& w, V& e) {
 #pragma GCC unroll 8
     for (int l = 0; l < static_cast<int>(sizeof(V) / sizeof(e[0])); ++l)
-        e[l] = static_cast<std::int32_t>(t[w[l]]);
+        e[l] = static_cast<std::int32_t>(t[static_cast<std::uint32_t>(w[l])]);
 }
 template <typename V, typename I>
 [[gnu::always_inline]] inline void Verzamel(const double* t, const I& w, V& e) {

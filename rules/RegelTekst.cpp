@@ -12,19 +12,25 @@ std::string TermTekst(const TFuzzyModel& model, const TRegelTerm& term) {
     return tekst;
 }
 
-std::string RegelTekst(const TFuzzyModel& model, int r) {
+const char* KoppelTekst(std::int8_t koppel) {
+    return koppel == KoppelEN ? " EN " : koppel == KoppelDAN ? " DAN " : "";
+}
+
+std::string RegelTekst(const TFuzzyModel& model, int r, const TRegelTekstHaak& haak) {
     std::string tekst;
     if (r < 0 || r >= MaxRegels) return tekst;
     const TRegel& regel = model.RegelLijst[r];
     const int aantal = AantalTermen(regel);
     for (int t = 0; t < aantal; ++t) {
         const TRegelTerm& term = regel.Termen[t];
-        if (t == 0) tekst = "ALS ";
+        const bool voorwaarde = t + 1 < aantal;
+        if (t == 0 && (voorwaarde || !haak.zoalsGelezen)) tekst = "ALS ";
         tekst += TermTekst(model, term);
-        if (term.Koppel == KoppelEN)
-            tekst += " EN ";
-        else if (term.Koppel == KoppelDAN)
-            tekst += " DAN ";
+        if (voorwaarde && haak.naVoorwaarde) tekst += haak.naVoorwaarde(t);
+        tekst += KoppelTekst(!haak.zoalsGelezen ? term.Koppel
+                             : t + 2 < aantal   ? KoppelEN
+                             : voorwaarde       ? KoppelDAN
+                                                : KoppelGeen);
     }
     return tekst;
 }

@@ -10,7 +10,9 @@
 #include "analysis/Rapport.h"
 #include "inference/Evaluatie.h"
 #include "inference/Uitleg.h"
+#include "inference/Verslag.h"
 #include "model/Bestand.h"
+#include "support/MaakModel.h"
 #include "support/Willekeurig.h"
 
 namespace {
@@ -94,6 +96,37 @@ TEST(Uitleg, HerbouwtDeUitkomstVanDeMotorTotOpDeBit) {
         }
     }
     EXPECT_GT(gevuurd, 3000);  // the comparison is not vacuous
+}
+
+// A rule's line in the explanation reads the rule as the engine does, whatever connectors it
+// stored, with each condition's degree, and says what the rule came to.
+TEST(Uitleg, RegelTekstMetGraden) {
+    const TFuzzyModel m = MaakModel()
+                              .Input("Temp", 0, 40)
+                              .Label("Koud", 0, 0, 10, 20)
+                              .Label("Warm", 10, 20, 40, 40)
+                              .Output("Kachel", 0, 100)
+                              .Label("Laag", 0, 0, 20, 50)
+                              .Regel({{0, 0, KoppelDAN}, {1, 0, KoppelGeen}})
+                              .Regel({{1, 0, KoppelGeen}})
+                              .Regel({{0, 1, KoppelGeen}, {-1, -1, KoppelEN}, {1, 0, KoppelDAN}})
+                              .Regel({{0, 0, KoppelDAN}, {0, 5, KoppelGeen}})
+                              .Regel({})
+                              .Methoden(0, MethodeZwaartepunt);
+    const std::int32_t temp[] = {15};
+    const TUitleg u = LegUit(m, Evalueer(m, temp));
+    ASSERT_EQ(u.AantalRegels, 5);
+    const char* verwacht[] = {
+        "Regel 1 : ALS Temp IS Koud (50) DAN Kachel IS Laag \x97 sterkte 50, bepaald door Temp IS "
+        "Koud",
+        "Regel 2 : Kachel IS Laag \x97 sterkte 100, zonder voorwaarden",
+        "Regel 3 : ALS Temp IS Warm (50) EN ? IS ? (0, onbekend) DAN Kachel IS Laag \x97 vuurt "
+        "niet: ? IS ? is 0",
+        "Regel 4 : ALS Temp IS Koud (50) DAN Temp IS ? \x97 vuurt niet: er is geen geldige "
+        "conclusie",
+        "Regel 5 : \x97 vuurt niet: er is geen geldige conclusie",
+    };
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(RegelUitlegTekst(m, u.Regels[r]), verwacht[r]) << r;
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 // positions. They are different methods, so their outcomes differ by design.
 //
 //   fuzzylite_vergelijking [--rondes N] [--rijen N] [--fll BESTAND] [--fld BESTAND]
+//   fuzzylite_vergelijking --alleen-centroid [--rondes N]
 //
 // --fll writes the rule base as an FLL file and --fld the first row as an FLD file, so that the
-// fuzzylite program can evaluate the same thing once as a whole process.
+// fuzzylite program can evaluate the same thing once as a whole process. --alleen-centroid times
+// only fuzzylite's Centroid over the rows, as the yardstick of a round in which something else
+// (the CSV path as a whole process) is timed next to it.
 #include <fl/Headers.h>
 
 #include <algorithm>
@@ -110,15 +113,23 @@ int main(int argc, char** argv) {
     int rondes = 15;
     std::size_t maxRijen = 0;
     std::string fll, fld;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool alleenCentroid = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* waarde = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (!std::strcmp(argv[i], "--alleen-centroid")) {
+            alleenCentroid = true;
+            continue;
+        }
+        if (waarde == nullptr) break;
         if (!std::strcmp(argv[i], "--rondes"))
-            rondes = std::max(1, std::atoi(argv[i + 1]));
+            rondes = std::max(1, std::atoi(waarde));
         else if (!std::strcmp(argv[i], "--rijen"))
-            maxRijen = std::strtoul(argv[i + 1], nullptr, 10);
+            maxRijen = std::strtoul(waarde, nullptr, 10);
         else if (!std::strcmp(argv[i], "--fll"))
-            fll = argv[i + 1];
+            fll = waarde;
         else if (!std::strcmp(argv[i], "--fld"))
-            fld = argv[i + 1];
+            fld = waarde;
+        ++i;
     }
     TFuzzyModel model = BenchModel();
     auto rijen = BenchRijen(model);
@@ -127,6 +138,28 @@ int main(int argc, char** argv) {
     const int aantal = KoppelInputs(model, t);
 
     auto zwaartepunt = MaakEngine(model, t, true);
+    if (alleenCentroid) {
+        // One pass to warm the caches, then the timed ones.
+        TMeting meting;
+        volatile double put = 0;
+        for (int ronde = -1; ronde < rondes; ++ronde) {
+            const auto begin = Klok::now();
+            double som = 0;
+            for (const auto& rij : rijen) {
+                for (int k = 0; k < aantal; ++k) zwaartepunt->getInputVariable(k)->setValue(rij[k]);
+                zwaartepunt->process();
+                som += zwaartepunt->getOutputVariable(0)->getValue();
+            }
+            const auto eind = Klok::now();
+            put = put + som;
+            if (ronde >= 0)
+                meting.Voeg(std::chrono::duration<double, std::nano>(eind - begin).count() /
+                            rijen.size());
+        }
+        std::printf("fuzzylite_Centroid_ns %.1f %.1f %.1f\n", meting.Mediaan(), meting.Min(),
+                    meting.Max());
+        return put == -1 ? 1 : 0;
+    }
     auto maxima = MaakEngine(model, t, false);
     if (!fll.empty()) std::ofstream(fll) << fl::FllExporter().toString(zwaartepunt.get()) << "\n";
     if (!fld.empty()) {

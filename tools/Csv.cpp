@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iterator>
@@ -118,6 +119,11 @@ class TCsv {
         Verwerk();
         uit_.Leeg();
         if (klaar_) return false;
+        return Lees();
+    }
+
+    // Kept out of line, as Verwerk is, so that a profile tells reading, parsing and writing apart.
+    [[gnu::noinline]] bool Lees() {
         // The rest of a line, which may still end in CR LF.
         const std::size_t rest = eind_ - begin_;
         if (rest > MaxRegellengte + 1) TeLang(nummer_ + 1);
@@ -258,9 +264,10 @@ class TCsv {
     // The fastest road: a run of lines shorter than 32 bytes of only digits and separators (a
     // CR before the line end), N fields of one to four digits without a leading zero, each in
     // its column's range. Each line is classified in one 32-byte register; a field's digits are
-    // moved to the top of a word and added in pairs by two multiplications. The first line that
-    // does not fit stops the run, untouched, for the other roads. Returns where the run stopped;
-    // the rows read join the block, which it fills at most.
+    // moved to the top of a word and added in pairs by two multiplications. The ranges are
+    // checked afterwards, eight rows of a column at a time. The first line that does not fit
+    // stops the run, not taken, for the other roads. Returns where the run stopped; the rows
+    // read join the block, which it fills at most.
 #if defined(__x86_64__)
     template <int N>
     __attribute__((target("avx2,bmi,bmi2,popcnt"))) const char* GewoneRijen(const char* p,
@@ -298,7 +305,6 @@ class TCsv {
                 break;
             std::uint32_t eindes = scheid | (1u << inhoud);
             unsigned s = 0;
-            bool binnenBereik = true;
             for (int k = 0; k < N; ++k) {
                 const unsigned t = _tzcnt_u32(eindes);
                 eindes = _blsr_u32(eindes);
@@ -307,20 +313,40 @@ class TCsv {
                 v = (v << (8 * (4 - (t - s)))) & 0x0F0F0F0Fu;
                 v = ((v * 2561u) >> 8) & 0x00FF00FFu;  // 10 * one digit + the next, in pairs
                 v = (v * 6553601u) >> 16;              // 100 * the first pair + the second
-                if (v - static_cast<std::uint32_t>(min_[k]) > bereik32_[k]) {
-                    binnenBereik = false;
-                    break;
-                }
                 doel_[k][i] = static_cast<std::int32_t>(v);
                 s = t + 1;
             }
-            if (!binnenBereik) break;
             tekst_[i] = p;
             lengte_[i] = inhoud;
             ++i;
             p += e + 1;
         }
-        nummer_ += i - inBlok_;
+        // The first row with a value outside its column's range, and the run cut off before it.
+        // The block's columns are aligned to 32 bytes and hold BlokRijen, a multiple of 8, rows;
+        // the rows before the run are in range already.
+        const int begin = inBlok_;
+        int fout = i;
+        for (int k = 0; k < N; ++k) {
+            const __m256i min = _mm256_set1_epi32(min_[k]),
+                          bereik = _mm256_set1_epi32(static_cast<int>(bereik32_[k]));
+            for (int r = begin & ~7; r < fout; r += 8) {
+                const __m256i d = _mm256_sub_epi32(
+                    _mm256_load_si256(reinterpret_cast<const __m256i*>(doel_[k] + r)), min);
+                const std::uint32_t buiten =
+                    static_cast<std::uint32_t>(_mm256_movemask_ps(
+                        _mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_min_epu32(d, bereik), d)))) ^
+                    0xFFu;
+                if (buiten != 0) {
+                    fout = std::min(fout, r + static_cast<int>(_tzcnt_u32(buiten)));
+                    break;
+                }
+            }
+        }
+        if (fout < i) {
+            p = tekst_[fout];
+            i = fout;
+        }
+        nummer_ += i - begin;
         inBlok_ = i;
         return p;
     }
@@ -488,7 +514,7 @@ class TCsv {
     }
 
     // Evaluates the rows that wait and writes them.
-    void Verwerk() {
+    [[gnu::noinline]] void Verwerk() {
         if (inBlok_ == 0) return;
         v_.EvalueerBlok(*blok_, inBlok_);
         // A line of a fast road is shorter than 64 bytes and is copied as one or two pieces of 32.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,6 +77,12 @@ struct TBronRegel {
     bool haakjes = false;              // the antecedent groups with parentheses
     std::vector<TBronConditie> conclusies;
     double gewicht = 1;
+    std::size_t blok = 0;  // its rule block, in TBron::blokken
+};
+
+// A rule block's operators, as the file names them; "" where the file says nothing.
+struct TBronBlok {
+    std::string conjunctie, disjunctie, implicatie, activatie;
 };
 
 struct TBron {
@@ -86,7 +93,10 @@ struct TBron {
     std::string naam;
     std::vector<TBronVariabele> variabelen;  // in the file's order
     std::vector<TBronRegel> regels;
-    std::string conjunctie, disjunctie, implicatie, activatie;  // "" where the file says nothing
+    // In the file's order; a hybrid controller has one per output (a Mamdani and a Takagi-Sugeno
+    // block). FIS has one, from its [System].
+    std::vector<TBronBlok> blokken;
+    std::vector<std::string> opmerkingen;  // what the reader let pass, for the report
 };
 
 // Why a file could not be read: its line (1-based; 0 for the file as a whole) and what is wrong.

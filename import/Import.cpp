@@ -258,6 +258,7 @@ std::string ImportGetal(double x, int decimalen) {
 TImport Importeer(const TBron& bron, const TImportOpties& opties) {
     TImport im;
     im.formaat = bron.formaat;
+    im.opmerkingen = bron.opmerkingen;
     // Every reason once; a file with thousands of them gets the first ones and their count.
     std::set<std::string> genoemd;
     std::size_t meer = 0;
@@ -336,6 +337,7 @@ TImport Importeer(const TBron& bron, const TImportOpties& opties) {
     // The rules: on the chosen output, joined by AND, without NOT, hedges or weights.
     struct TRegelKeuze {
         int nummer;
+        std::size_t blok;
         std::vector<const TBronConditie*> condities;
         const TBronConditie* conclusie;
     };
@@ -354,7 +356,7 @@ TImport Importeer(const TBron& bron, const TImportOpties& opties) {
         if (!op.empty() && op.size() < r.conclusies.size())
             im.opmerkingen.push_back(nr + ": alleen de conclusie over " + op[0]->variabele +
                                      " is gehouden");
-        TRegelKeuze k{r.nummer, {}, op.empty() ? nullptr : op[0]};
+        TRegelKeuze k{r.nummer, r.blok, {}, op.empty() ? nullptr : op[0]};
         if (std::find(r.koppels.begin(), r.koppels.end(), "or") != r.koppels.end())
             weiger(nr + " gebruikt OR");
         bool niet = false;
@@ -511,14 +513,28 @@ TImport Importeer(const TBron& bron, const TImportOpties& opties) {
             im.afgebeeld.push_back("defuzzificatie " + o.defuzzifier + " -> Zwaartepunt");
     }
     m.ImplicatieMethode = ImplicatieRa;
-    if (!Een(bron.conjunctie, {"minimum", "min", "none"}))
-        im.afgebeeld.push_back("conjunctie " + bron.conjunctie + " -> minimum");
-    if (!Een(bron.implicatie, {"minimum", "min", "none"}))
-        im.afgebeeld.push_back("implicatie " + bron.implicatie + " -> minimum");
+    // The operators of the blocks whose rules were kept, each mapping once.
+    auto beeldAf = [&](const std::string& tekst) {
+        if (std::find(im.afgebeeld.begin(), im.afgebeeld.end(), tekst) == im.afgebeeld.end())
+            im.afgebeeld.push_back(tekst);
+    };
+    for (std::size_t b = 0; b < bron.blokken.size(); ++b) {
+        if (std::none_of(regels.begin(), regels.end(),
+                         [&](const TRegelKeuze& k) { return k.blok == b; }))
+            continue;
+        const TBronBlok& blok = bron.blokken[b];
+        if (!Een(blok.conjunctie, {"minimum", "min", "none"}))
+            beeldAf("conjunctie " + blok.conjunctie + " -> minimum");
+        if (!Een(blok.implicatie, {"minimum", "min", "none"}))
+            beeldAf("implicatie " + blok.implicatie + " -> minimum");
+    }
     if (!Een(o.aggregatie, {"maximum", "max"}))
-        im.afgebeeld.push_back("aggregatie " + o.aggregatie + " -> maximum");
-    if (!Een(bron.activatie, {"general"}))
-        im.afgebeeld.push_back("activatie " + bron.activatie + " -> elke regel (General)");
+        beeldAf("aggregatie " + o.aggregatie + " -> maximum");
+    for (std::size_t b = 0; b < bron.blokken.size(); ++b)
+        if (std::any_of(regels.begin(), regels.end(),
+                        [&](const TRegelKeuze& k) { return k.blok == b; }) &&
+            !Een(bron.blokken[b].activatie, {"general"}))
+            beeldAf("activatie " + bron.blokken[b].activatie + " -> elke regel (General)");
     im.gelukt = true;
     im.exact = im.benaderd.empty();
     return im;

@@ -242,6 +242,7 @@ class TLezer {
         TBronRegel r;
         r.nummer = static_cast<int>(bron_.regels.size()) + 1;
         r.haakjes = haakjes;
+        r.blok = bron_.blokken.empty() ? 0 : bron_.blokken.size() - 1;
         std::vector<std::string_view> deel;
         for (std::size_t i = 1; i <= dan; ++i) {
             const std::string k = i < dan ? Klein(w[i]) : "";
@@ -487,14 +488,16 @@ bool LeesFll(std::string_view tekst, TBron& bron, TBronFout& fout) {
             v = &bron.variabelen.back();
             regelblok = false;
         } else if (sleutel == "RuleBlock") {
-            if (regelblok || !bron.regels.empty())
-                return l.Fout("meer dan een RuleBlock kan het model niet houden");
+            if (bron.blokken.size() >= MaxTermen) return l.Fout("te veel RuleBlocks");
+            bron.blokken.emplace_back();
             regelblok = true;
             v = nullptr;
         } else if (sleutel == "enabled" || sleutel == "lock-range" || sleutel == "lock-previous" ||
                    sleutel == "description" || sleutel == "default" || sleutel == "lock-valid" ||
                    sleutel == "lock-output") {
-            if (!v && !regelblok) return l.Fout(std::string(sleutel) + " staat buiten een blok");
+            // The engine itself may have a description.
+            if (!v && !regelblok && sleutel != "description")
+                return l.Fout(std::string(sleutel) + " staat buiten een blok");
         } else if (sleutel == "range") {
             if (!v) return l.Fout("range staat buiten een variabele");
             if (w.size() != 2) return l.Fout("range heeft twee getallen nodig");
@@ -521,10 +524,11 @@ bool LeesFll(std::string_view tekst, TBron& bron, TBronFout& fout) {
                    sleutel == "implication" || sleutel == "activation" || sleutel == "activation") {
             if (!regelblok) return l.Fout(std::string(sleutel) + " staat buiten het RuleBlock");
             const std::string o = w.empty() ? "" : std::string(w[0]);
-            (sleutel == "conjunction"   ? bron.conjunctie
-             : sleutel == "disjunction" ? bron.disjunctie
-             : sleutel == "implication" ? bron.implicatie
-                                        : bron.activatie) = o;
+            TBronBlok& b = bron.blokken.back();
+            (sleutel == "conjunction"   ? b.conjunctie
+             : sleutel == "disjunction" ? b.disjunctie
+             : sleutel == "implication" ? b.implicatie
+                                        : b.activatie) = o;
         } else if (sleutel == "rule") {
             if (!regelblok) return l.Fout("rule staat voor het RuleBlock");
             if (!l.Regel(waarde)) return false;
@@ -612,6 +616,7 @@ bool LeesFis(std::string_view tekst, TBron& bron, TBronFout& fout) {
     bron = {};
     bron.formaat = TBronFormaat::Fis;
     bron.eigenExport = IsEigenExport(tekst);
+    bron.blokken.emplace_back();
     TLezer l(bron, fout);
     if (!Controleer(tekst, l)) return false;
     enum class Deel { Geen, Systeem, Variabele, Regels } deel = Deel::Geen;
@@ -680,7 +685,9 @@ bool LeesFis(std::string_view tekst, TBron& bron, TBronFout& fout) {
             if (sleutel == "Name") {
                 bron.naam = tekstwaarde;
             } else if (sleutel == "Type") {
-                if (Klein(tekstwaarde) != "mamdani")
+                // fuzzylite writes a controller with a Mamdani and a Takagi-Sugeno output as
+                // 'hybrid'; the import judges each output's terms.
+                if (Klein(tekstwaarde) != "mamdani" && Klein(tekstwaarde) != "hybrid")
                     return l.Fout("type " + Citaat(tekstwaarde) +
                                   ": alleen Mamdani-regelaars passen in het model");
                 type = true;
@@ -693,9 +700,10 @@ bool LeesFis(std::string_view tekst, TBron& bron, TBronFout& fout) {
                        sleutel == "AggMethod" || sleutel == "DefuzzMethod") {
                 if (!quote)
                     return l.Fout(std::string(sleutel) + " staat niet tussen aanhalingstekens");
-                (sleutel == "AndMethod"   ? bron.conjunctie
-                 : sleutel == "OrMethod"  ? bron.disjunctie
-                 : sleutel == "ImpMethod" ? bron.implicatie
+                TBronBlok& b = bron.blokken.front();
+                (sleutel == "AndMethod"   ? b.conjunctie
+                 : sleutel == "OrMethod"  ? b.disjunctie
+                 : sleutel == "ImpMethod" ? b.implicatie
                  : sleutel == "AggMethod" ? aggregatie
                                           : defuzzificatie) = tekstwaarde;
             }
@@ -741,7 +749,9 @@ bool LeesFis(std::string_view tekst, TBron& bron, TBronFout& fout) {
                 return false;
             FisVolgorde(s, p);
             if (!l.NieuweTerm(*v, naam, s, std::move(p))) return false;
-        } else if (sleutel != "NumMFs") {
+        } else if (sleutel != "NumMFs" && sleutel != "Enabled" && sleutel != "Default" &&
+                   sleutel != "LockPrevious" && sleutel != "LockRange" && sleutel != "LockValid") {
+            // The other keys are fuzzylite's own, for what the model has not.
             return l.Fout("onbekende sleutel " + Citaat(sleutel));
         }
     }
@@ -800,11 +810,11 @@ bool LeesFis(std::string_view tekst, TBron& bron, TBronFout& fout) {
         if (regel.conclusies.empty()) return l.Fout("regel zonder conclusie");
         bron.regels.push_back(std::move(regel));
     }
-    if (aantalRegels >= 0 && aantalRegels != static_cast<double>(bron.regels.size())) {
-        l.Regelnummer(0);
-        return l.Fout("NumRules zegt " + std::to_string(static_cast<long long>(aantalRegels)) +
-                      ", er staan " + std::to_string(bron.regels.size()) + " regels");
-    }
+    // fuzzylite reads every rule that stands there, whatever NumRules says.
+    if (aantalRegels >= 0 && aantalRegels != static_cast<double>(bron.regels.size()))
+        bron.opmerkingen.push_back(
+            "NumRules zegt " + std::to_string(static_cast<long long>(aantalRegels)) +
+            ", er staan " + std::to_string(bron.regels.size()) + " regels; alle zijn gelezen");
     if (bron.eigenExport) WerkbankPunten(tekst, "%", bron);
     return true;
 }
@@ -912,8 +922,8 @@ bool LeesFcl(std::string_view tekst, TBron& bron, TBronFout& fout) {
                     return l.Fout(std::string(w[0]) +
                                   " staat voor zijn variabele (buiten FUZZIFY of DEFUZZIFY)");
                 } else if (eerste == "ruleblock") {
-                    if (!bron.regels.empty())
-                        return l.Fout("meer dan een RULEBLOCK kan het model niet houden");
+                    if (bron.blokken.size() >= MaxTermen) return l.Fout("te veel RULEBLOCKs");
+                    bron.blokken.emplace_back();
                     deel = Deel::Regels;
                 } else {
                     return l.Fout("onbekende opdracht " + Citaat(w[0]));
@@ -992,14 +1002,15 @@ bool LeesFcl(std::string_view tekst, TBron& bron, TBronFout& fout) {
                 } else if (eerste == "and" || eerste == "or" || eerste == "act" ||
                            eerste == "accu" || eerste == "activation") {
                     const std::string k = keuze();
+                    TBronBlok& b = bron.blokken.back();
                     if (eerste == "and")
-                        bron.conjunctie = k;
+                        b.conjunctie = k;
                     else if (eerste == "or")
-                        bron.disjunctie = k;
+                        b.disjunctie = k;
                     else if (eerste == "act")
-                        bron.implicatie = k;
+                        b.implicatie = k;
                     else if (eerste == "activation")
-                        bron.activatie = k;
+                        b.activatie = k;
                     else
                         for (TBronVariabele& var : bron.variabelen)
                             if (var.output && var.aggregatie.empty()) var.aggregatie = k;

@@ -251,6 +251,47 @@ TEST(Import, OperatorenWordenAfgebeeldEnGenoemd) {
     EXPECT_EQ(Importeer(mom).model.DefuzzificatieMethode, MethodeMaxima);
 }
 
+// A hybrid controller as fuzzylite writes it: a rule block per output, each with its operators.
+// The rules are numbered through the file; only the blocks whose rules are kept are mapped.
+TEST(Import, RegelblokPerOutputAlleenGehoudenBlokkenAfgebeeld) {
+    const std::string t =
+        "Engine: hybride\ndescription: twee blokken\nInputVariable: a\n  range: 0 1\n"
+        "  term: laag Triangle 0 0.5 1\nOutputVariable: m\n  range: 0 1\n"
+        "  term: hoog Triangle 0 0.5 1\nOutputVariable: ts\n  range: 0 1\n"
+        "  term: c Constant 0.5\nRuleBlock: mamdani\n  conjunction: none\n"
+        "  implication: AlgebraicProduct\n  rule: if a is laag then m is hoog\n"
+        "RuleBlock: takagiSugeno\n  conjunction: AlgebraicProduct\n  implication: none\n"
+        "  activation: Highest 1\n  rule: if a is laag then ts is c\n"
+        "  rule: if a is laag and a is laag then ts is c\n";
+    TBron bron;
+    TBronFout fout;
+    ASSERT_TRUE(LeesFll(t, bron, fout)) << BronFoutTekst(fout);
+    ASSERT_EQ(bron.blokken.size(), 2u);
+    const TImport m = Importeer(bron, {false, "m"});
+    ASSERT_TRUE(m.gelukt) << ImportVerslag(m);
+    EXPECT_EQ(m.weggelatenRegels, (std::vector<int>{2, 3}));
+    EXPECT_EQ(m.afgebeeld, std::vector<std::string>{"implicatie AlgebraicProduct -> minimum"});
+    const TImport ts = Importeer(bron, {true, "ts"});
+    EXPECT_EQ(ts.weigeringen,
+              std::vector<std::string>{"term c van ts: Constant is geen lidmaatschapsfunctie"});
+    EXPECT_EQ(ts.weggelatenRegels, std::vector<int>{1});
+
+    // FIS: fuzzylite's own keys in a variable, Type 'hybrid', and a NumRules that does not fit,
+    // which fuzzylite reads past and the report names.
+    const std::string fis =
+        "[System]\nName='h'\nType='hybrid'\nNumInputs=1\nNumOutputs=1\nNumRules=3\n"
+        "[Input1]\nName='a'\nRange=[0 1]\nEnabled=1\nNumMFs=1\nMF1='laag':'trimf',[0 0.5 1]\n"
+        "[Output1]\nName='m'\nRange=[0 1]\nDefault=nan\nLockPrevious=0\nLockRange=0\n"
+        "NumMFs=1\nMF1='hoog':'trimf',[0 0.5 1]\n[Rules]\n1, 1 (1) : 1\n";
+    ASSERT_TRUE(LeesFis(fis, bron, fout)) << BronFoutTekst(fout);
+    const TImport f = Importeer(bron, {});
+    ASSERT_TRUE(f.gelukt) << ImportVerslag(f);
+    EXPECT_NE(
+        ImportVerslag(f).find("Opmerking: NumRules zegt 3, er staan 1 regels; alle zijn gelezen"),
+        std::string::npos)
+        << ImportVerslag(f);
+}
+
 TEST(Import, BenaderingBinnenHetGemeldeVerschil) {
     for (const char* term : {"Gaussian 0.5 0.1", "Bell 0.5 0.2 3", "Sigmoid 0.5 20",
                              "ZShape 0.2 0.6", "PiShape 0.1 0.4 0.5 0.9", "Cosine 0.5 0.6"}) {

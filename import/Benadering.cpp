@@ -155,9 +155,9 @@ TPassing PasTrapezium(const TBronTerm& term, std::int32_t min, std::int32_t max,
     // A singleton: a triangle one whole step each side of its value, the narrowest the engine
     // gives a degree to; on whole numbers it has the singleton's degrees where the value is whole.
     if (term.soort == TTermSoort::Singleton) {
+        // Clamped before rounding: a value far outside 32 bits has no whole number to go to.
         const std::int64_t v =
-            std::clamp<std::int64_t>(std::llround(term.p[0] * schaal), std::int64_t{INT32_MIN} + 1,
-                                     std::int64_t{INT32_MAX} - 1);
+            std::llround(std::clamp(term.p[0] * schaal, INT32_MIN + 1.0, INT32_MAX - 1.0));
         const std::int64_t d[4] = {v - 1, v, v, v + 1};
         TPassing uit;
         uit.grootsteVerschil = kosten(d);

@@ -475,6 +475,15 @@ TEST(Import, SingletonVanFclGenoemdEnBenaderd) {
         // vaag gets degree 1 at 12, where the source has 0 everywhere.
         EXPECT_EQ(b.grootsteVerschil, b.term == "vaag" ? 1.0 : 0.0) << b.term;
     }
+    // A value far beyond 32 bits stays at the edge of what the model holds.
+    std::string ver = fcl;
+    ver.replace(ver.find("0.1234567"), 9, "1e300");
+    ASSERT_TRUE(LeesFcl(ver, bron, fout)) << BronFoutTekst(fout);
+    const TImport rand = Importeer(bron, {true, ""});
+    ASSERT_TRUE(rand.gelukt) << ImportVerslag(rand);
+    const TFuzzyLabel& r = rand.model.VariabeleLijst[0].Labels[2];
+    EXPECT_EQ((std::vector<std::int32_t>{r.A, r.B, r.C, r.D}),
+              (std::vector<std::int32_t>{INT32_MAX - 2, INT32_MAX - 1, INT32_MAX - 1, INT32_MAX}));
 }
 
 TEST(Import, FormaatUitExtensieAndersUitInhoud) {

@@ -467,7 +467,11 @@ template <int W>
             Bytes bits[2] = {};
             for (int r = 0; r < regels_; ++r) {
                 const auto gelijk = Laad<Bytes>(sterkte[r] + i) == h;
-                bits[r / 8] |= std::bit_cast<Bytes>(gelijk) & static_cast<std::uint8_t>(1 << r % 8);
+                // The rule's bit in every lane, spelled out: a scalar operand is an int here,
+                // which some builds refuse to narrow into a vector of bytes.
+                Bytes bit;
+                std::memset(&bit, 1 << r % 8, sizeof bit);
+                bits[r / 8] |= std::bit_cast<Bytes>(gelijk) & bit;
             }
             Bewaar(bij[0] + i, bits[0]);
             Bewaar(bij[1] + i, bits[1]);

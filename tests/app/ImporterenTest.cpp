@@ -94,19 +94,16 @@ class ImporterenTest : public TVensterTest {
         const std::string voor = SchrijfBestand(model);
         const QString titel = venster.windowTitle();
 
-        // Each modal window in turn, as a person meets them.
+        // The file dialog as in the test above; then each modal window in turn, as a person
+        // meets them.
         bool bestandGekozen = false, gevraagd = false;
         QString vraag, melding, onverwacht;
         QStringList keuzes;
         QTimer klok;
         QObject::connect(&klok, &QTimer::timeout, [&]() {
             QWidget* w = QApplication::activeModalWidget();
-            if (!w) return;
-            if (auto* dialoog = qobject_cast<QFileDialog*>(w); dialoog && !bestandGekozen) {
-                bestandGekozen = true;
-                dialoog->selectFile(QString::fromStdString(map.Bestand("twee.fll")));
-                static_cast<QDialog*>(dialoog)->accept();
-            } else if (auto* lijst = qobject_cast<QInputDialog*>(w); lijst && !gevraagd) {
+            if (!w || qobject_cast<QFileDialog*>(w)) return;
+            if (auto* lijst = qobject_cast<QInputDialog*>(w); lijst && !gevraagd) {
                 gevraagd = true;
                 QCOMPARE(lijst->objectName(), QStringLiteral("KeuzeDialoog"));
                 vraag = lijst->labelText();
@@ -126,7 +123,14 @@ class ImporterenTest : public TVensterTest {
             }
         });
         klok.start(20);
-        Element<QAction>(&venster, "ImporterenMenukeuze")->trigger();
+        QVERIFY(MetModaal([&] { Element<QAction>(&venster, "ImporterenMenukeuze")->trigger(); },
+                          [&](QWidget* w) {
+                              auto* dialoog = qobject_cast<QFileDialog*>(w);
+                              if (!dialoog) return;
+                              bestandGekozen = true;
+                              dialoog->selectFile(QString::fromStdString(map.Bestand("twee.fll")));
+                              static_cast<QDialog*>(dialoog)->accept();
+                          }));
         klok.stop();
 
         QVERIFY2(onverwacht.isEmpty(), qPrintable(onverwacht));

@@ -43,14 +43,6 @@ std::string MetAchtervoegsel(const std::string& pad, const std::string& achter) 
     return pad + achter;
 }
 
-// The controls have no parent until a layout gives them one.
-template <typename T>
-T* MetTekst(const char* naam, const QString& tekst) {
-    T* w = Maak<T>(nullptr, naam);
-    w->setText(tekst);
-    return w;
-}
-
 QLabel* Kop(const char* naam, const QString& tekst) {
     QLabel* label = MetTekst<QLabel>(naam, tekst);
     label->setFont(Lettertype(Letter::Kop, true));

@@ -9,31 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "inference/Evaluatie.h"
 #include "model/Bestand.h"
-#include "model/Invariant.h"
 #include "model/Model.h"
-#include "rules/RegelTekst.h"
+#include "tests/robuustheid/Controle.h"
 
 namespace {
-
-// Every rule at the low end, the high end and the middle of each input, and every rule's text.
-void OefenEvaluatie(const TFuzzyModel& m) {
-    TInferentieToestand binding{};
-    const int rijen = KoppelInputs(m, binding);
-    for (int stand = 0; stand < 3; ++stand) {
-        std::int32_t waarden[MaxInputs] = {};
-        for (int k = 0; k < rijen; ++k) {
-            const TVariabele& v = m.VariabeleLijst[binding.InputRijen[k].Variabele];
-            const std::int64_t midden = (std::int64_t{v.Min} + v.Max) / 2;
-            waarden[k] = stand == 0   ? v.Min
-                         : stand == 1 ? v.Max
-                                      : static_cast<std::int32_t>(midden);
-        }
-        (void)Evalueer(m, waarden);
-    }
-    for (int r = 0; r < m.AantalRegels; ++r) (void)RegelTekst(m, r);
-}
 
 TFuzzyModel Schildwacht() {
     TFuzzyModel m;
@@ -52,12 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TFuzzyModel model = begin;
         TLeesFout reden;
         const bool gelezen = LeesBestand(model, tekst, &reden);
-        const std::string fout = LezingFout(begin, model, gelezen, reden, tekst);
+        const std::string fout = robuust::ControleerLezing(begin, model, gelezen, reden, tekst);
         if (!fout.empty()) {
             std::fprintf(stderr, "LeesBestand: %s\n", fout.c_str());
             std::abort();
         }
-        if (gelezen) OefenEvaluatie(model);
     }
     return 0;
 }

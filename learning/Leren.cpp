@@ -122,14 +122,7 @@ class TZoeker {
 
     TFuzzyModel Model(const TKandidaat& k) const {
         TFuzzyModel m = basis_;
-        for (int v = 0; v <= n_; ++v)
-            for (int l = 0; l < L_; ++l) {
-                TFuzzyLabel& lab = m.VariabeleLijst[v].Labels[l];
-                lab.A = k.Punt[v][l][0];
-                lab.B = k.Punt[v][l][1];
-                lab.C = k.Punt[v][l][2];
-                lab.D = k.Punt[v][l][3];
-            }
+        for (int v = 0; v <= n_; ++v) ZetLabels(m, k, v);
         m.AantalRegels = k.Regels;
         for (int r = 0; r < k.Regels; ++r) {
             TRegel& regel = m.RegelLijst[r];
@@ -144,6 +137,17 @@ class TZoeker {
     }
 
   private:
+    // Variable v's labels in m as the candidate places them.
+    void ZetLabels(TFuzzyModel& m, const TKandidaat& k, int v) const {
+        for (int l = 0; l < L_; ++l) {
+            TFuzzyLabel& lab = m.VariabeleLijst[v].Labels[l];
+            lab.A = k.Punt[v][l][0];
+            lab.B = k.Punt[v][l][1];
+            lab.C = k.Punt[v][l][2];
+            lab.D = k.Punt[v][l][3];
+        }
+    }
+
     // ---- scoring ----
 
     // The sum of squared errors on every row; infinite for a candidate that leaves a row unfired
@@ -200,13 +204,7 @@ class TZoeker {
     // Input v's labels are together above 0 at every whole value of its data.
     bool Dekt(const TKandidaat& k, int v) const {
         TFuzzyModel m = basis_;
-        for (int l = 0; l < L_; ++l) {
-            TFuzzyLabel& lab = m.VariabeleLijst[v].Labels[l];
-            lab.A = k.Punt[v][l][0];
-            lab.B = k.Punt[v][l][1];
-            lab.C = k.Punt[v][l][2];
-            lab.D = k.Punt[v][l][3];
-        }
+        ZetLabels(m, k, v);
         std::vector<TInterval> delen;
         for (int l = 0; l < L_; ++l)
             for (const TInterval& i : NietNulDeel(m, v, l)) delen.push_back(i);

@@ -42,6 +42,14 @@ T* Maak(QWidget* ouder, const Naam& naam) {
     return w;
 }
 
+// A control with its caption and no parent yet: the layout it goes into gives it one.
+template <typename T, typename Naam>
+T* MetTekst(const Naam& naam, const QString& tekst) {
+    T* w = Maak<T>(nullptr, naam);
+    w->setText(tekst);
+    return w;
+}
+
 // A control under ouder at its place (left, top, width, height). Further arguments go to T's
 // constructor after the parent.
 template <typename T, typename Naam, typename... Args>

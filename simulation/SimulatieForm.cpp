@@ -51,13 +51,6 @@ QString Getal(double d) {
 
 QString Naam(const TVariabele& v) { return NaarQString(v.Naam); }
 
-template <typename T>
-T* MetTekst(const char* naam, const QString& tekst) {
-    T* w = Maak<T>(nullptr, naam);
-    w->setText(tekst);
-    return w;
-}
-
 QChartView* MaakGrafiek(const char* naam, const QString& titel) {
     auto* view = Maak<QChartView>(nullptr, naam);
     auto* chart = new QChart;

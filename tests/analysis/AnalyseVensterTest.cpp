@@ -662,22 +662,5 @@ class AnalyseVensterTest : public TVensterTest {
     }
 };
 
-// On the offscreen platform the window opens on a screen of 1280 x 800, the size it is made to
-// fit; elsewhere on the screen there is.
-int main(int argc, char** argv) {
-    QTemporaryDir map;
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && map.isValid()) {
-        QFile scherm(map.filePath(QStringLiteral("scherm.json")));
-        if (scherm.open(QIODevice::WriteOnly))
-            scherm.write(R"({"screens": [{"name": "scherm", "x": 0, "y": 0, "width": 1280,
-                "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        scherm.close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + scherm.fileName().toLocal8Bit());
-    }
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    AnalyseVensterTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return VensterTestOp1280<AnalyseVensterTest>(argc, argv); }
 #include "AnalyseVensterTest.moc"

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 #include "app/BasisForm.h"
 #include "model/Bestand.h"
@@ -21,21 +22,35 @@
 class ImporterenTest : public TVensterTest {
     Q_OBJECT
 
+    // A fresh folder with the template, and the main window over an empty model.
+    struct Opstelling {
+        TWerkmap map;
+        TFuzzyModel model{};
+        TQtDialogen dialogen;
+        TBestandsbeheer bestanden{model, dialogen};
+        std::unique_ptr<TBasisForm> venster;
+
+        Opstelling() {
+            TWerkmap::Schrijf("sjabloon.fld", "0,0,0,0,0,0,0");
+            venster = std::make_unique<TBasisForm>(model, bestanden, dialogen);
+        }
+        // The window created and shown, as the program starts it.
+        bool Open() {
+            if (!venster->FormCreate()) return false;
+            venster->show();
+            return true;
+        }
+    };
+
   private Q_SLOTS:
     void dialoogVerslagEnHetNieuweModel() {
-        TWerkmap map;
-        TWerkmap::Schrijf("sjabloon.fld", "0,0,0,0,0,0,0");
+        Opstelling o;
         TWerkmap::Schrijf("dimmer.fll",
                           "Engine: dimmer\nInputVariable: Ambient\n  range: 0 1\n"
                           "  term: DARK Triangle 0 0.25 0.5\nOutputVariable: Power\n  range: 0 1\n"
                           "  term: HIGH Triangle 0.5 0.75 1\nRuleBlock:\n"
                           "  rule: if Ambient is DARK then Power is HIGH\n");
-        TFuzzyModel model{};
-        TQtDialogen dialogen;
-        TBestandsbeheer bestanden{model, dialogen};
-        TBasisForm venster(model, bestanden, dialogen);
-        QVERIFY(venster.FormCreate());
-        venster.show();
+        QVERIFY(o.Open());
 
         QString melding;
         QTimer klok;  // closes the message box with the report that follows the dialog
@@ -48,23 +63,23 @@ class ImporterenTest : public TVensterTest {
         });
         klok.start(20);
         QStringList filters;
-        QVERIFY(MetModaal([&] { Element<QAction>(&venster, "ImporterenMenukeuze")->trigger(); },
-                          [&](QWidget* w) {
-                              auto* dialoog = qobject_cast<QFileDialog*>(w);
-                              if (!dialoog) return;
-                              filters = dialoog->nameFilters();
-                              dialoog->selectFile(
-                                  QString::fromStdString(map.Bestand("dimmer.fll")));
-                              static_cast<QDialog*>(dialoog)->accept();
-                          }));
+        QVERIFY(
+            MetModaal([&] { Element<QAction>(o.venster.get(), "ImporterenMenukeuze")->trigger(); },
+                      [&](QWidget* w) {
+                          auto* dialoog = qobject_cast<QFileDialog*>(w);
+                          if (!dialoog) return;
+                          filters = dialoog->nameFilters();
+                          dialoog->selectFile(QString::fromStdString(o.map.Bestand("dimmer.fll")));
+                          static_cast<QDialog*>(dialoog)->accept();
+                      }));
         QTRY_VERIFY(!melding.isEmpty());
         QCOMPARE(filters.size(), 4);
         QVERIFY2(filters[1].contains("*.fll"), qPrintable(filters.join(',')));
         QVERIFY2(melding.contains(QString::fromUtf8("Ambient \xC3\x97 100")), qPrintable(melding));
-        QCOMPARE(SchrijfBestand(model),
+        QCOMPARE(SchrijfBestand(o.model),
                  std::string("0,1,1,1,0,0,1,Ambient,0,0,100,1,0,DARK,0,25,25,50,Power,1,0,100,1,0,"
                              "HIGH,50,75,75,100,2,0,0,2,1,0,0"));
-        QCOMPARE(venster.windowTitle(), QStringLiteral("Nieuw Bestand"));
+        QCOMPARE(o.venster->windowTitle(), QStringLiteral("Nieuw Bestand"));
     }
 
     // A source with two outputs: after the file dialog the window asks which output to keep, in
@@ -77,22 +92,16 @@ class ImporterenTest : public TVensterTest {
 
     void meerdereOutputsKiesUitDeLijst() {
         QFETCH(int, keuze);
-        TWerkmap map;
-        TWerkmap::Schrijf("sjabloon.fld", "0,0,0,0,0,0,0");
+        Opstelling o;
         TWerkmap::Schrijf("twee.fll",
                           "InputVariable: Ambient\n  range: 0 1\n  term: DARK Triangle 0 0.25 0.5\n"
                           "OutputVariable: Power\n  range: 0 1\n  term: HIGH Triangle 0.5 0.75 1\n"
                           "OutputVariable: Zuinig\n  range: 0 10\n  term: LAAG Triangle 0 2.5 5\n"
                           "RuleBlock:\n  rule: if Ambient is DARK then Power is HIGH\n"
                           "  rule: if Ambient is DARK then Zuinig is LAAG\n");
-        TFuzzyModel model{};
-        TQtDialogen dialogen;
-        TBestandsbeheer bestanden{model, dialogen};
-        TBasisForm venster(model, bestanden, dialogen);
-        QVERIFY(venster.FormCreate());
-        venster.show();
-        const std::string voor = SchrijfBestand(model);
-        const QString titel = venster.windowTitle();
+        QVERIFY(o.Open());
+        const std::string voor = SchrijfBestand(o.model);
+        const QString titel = o.venster->windowTitle();
 
         // The file dialog as in the test above; then each modal window in turn, as a person
         // meets them.
@@ -123,14 +132,15 @@ class ImporterenTest : public TVensterTest {
             }
         });
         klok.start(20);
-        QVERIFY(MetModaal([&] { Element<QAction>(&venster, "ImporterenMenukeuze")->trigger(); },
-                          [&](QWidget* w) {
-                              auto* dialoog = qobject_cast<QFileDialog*>(w);
-                              if (!dialoog) return;
-                              bestandGekozen = true;
-                              dialoog->selectFile(QString::fromStdString(map.Bestand("twee.fll")));
-                              static_cast<QDialog*>(dialoog)->accept();
-                          }));
+        QVERIFY(
+            MetModaal([&] { Element<QAction>(o.venster.get(), "ImporterenMenukeuze")->trigger(); },
+                      [&](QWidget* w) {
+                          auto* dialoog = qobject_cast<QFileDialog*>(w);
+                          if (!dialoog) return;
+                          bestandGekozen = true;
+                          dialoog->selectFile(QString::fromStdString(o.map.Bestand("twee.fll")));
+                          static_cast<QDialog*>(dialoog)->accept();
+                      }));
         klok.stop();
 
         QVERIFY2(onverwacht.isEmpty(), qPrintable(onverwacht));
@@ -141,16 +151,16 @@ class ImporterenTest : public TVensterTest {
         QCOMPARE(keuzes, (QStringList{QStringLiteral("Power"), QStringLiteral("Zuinig")}));
         if (keuze < 0) {
             QVERIFY2(melding.isEmpty(), qPrintable(melding));
-            QCOMPARE(SchrijfBestand(model), voor);
-            QCOMPARE(venster.windowTitle(), titel);
+            QCOMPARE(SchrijfBestand(o.model), voor);
+            QCOMPARE(o.venster->windowTitle(), titel);
             return;
         }
         QVERIFY2(melding.contains(QStringLiteral("outputvariabele Power is weggelaten")),
                  qPrintable(melding));
-        QCOMPARE(SchrijfBestand(model),
+        QCOMPARE(SchrijfBestand(o.model),
                  std::string("0,1,1,1,0,0,1,Ambient,0,0,100,1,0,DARK,0,25,25,50,Zuinig,1,0,100,1,"
                              "0,LAAG,0,25,25,50,2,0,0,2,1,0,0"));
-        QCOMPARE(venster.windowTitle(), QStringLiteral("Nieuw Bestand"));
+        QCOMPARE(o.venster->windowTitle(), QStringLiteral("Nieuw Bestand"));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "inference/Evaluatie.h"
 #include "simulation/Simulatie.h"
 #include "support/MaakModel.h"
+#include "support/Simulatieloop.h"
 #include "support/Voorbeelden.h"
 
 namespace {
@@ -154,29 +155,16 @@ TSimulatieInstelling Instelling(const TLus& lus) {
     return in;
 }
 
-struct TRun {
-    std::vector<TSimulatieStap> stappen;
-    TSimulatieFiguren figuren;
-};
-
-TRun Draai(const TFuzzyModel& model, const TSimulatieInstelling& in) {
+TSimulatieRun Draai(const TFuzzyModel& model, const TSimulatieInstelling& in) {
     EXPECT_TRUE(ControleerInstelling(model, in).empty());
-    TSimulatie sim(model, in);
-    TRun run;
-    while (!sim.Klaar()) {
-        TSimulatieStap s;
-        sim.Stap(s);
-        run.stappen.push_back(s);
-    }
-    run.figuren = sim.Figuren();
-    return run;
+    return DraaiSimulatie(model, in);
 }
 
 bool Bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 void VergelijkRun(const TFuzzyModel& model, const TLus& lus, const TSimulatieInstelling& in) {
     const TNagerekend n = Nagerekend(model, lus);
-    const TRun run = Draai(model, in);
+    const TSimulatieRun run = Draai(model, in);
     ASSERT_EQ(run.stappen.size(), n.stappen.size());
     for (std::size_t k = 0; k < n.stappen.size(); ++k) {
         const TSimulatieStap& s = run.stappen[k];
@@ -315,15 +303,7 @@ TEST(Simulatie, StandaardwaardenVanElkProces) {
 
 TEST(Simulatie, KamerHaaltZijnDoelZonderDoorschot) {
     // The shipped heater with the first-order process's defaults, as the README runs it.
-    TSimulatieInstelling in;
-    in.Koppeling[0] = TSignaal::E;
-    in.Koppeling[1] = TSignaal::DE;
-    in.Doel = 10;
-    in.Sprong = true;
-    in.SprongDoel = 20;
-    in.SprongStap = 100;
-    in.Stuursignaal = TStuursignaal::Toename;
-    const TSimulatieFiguren f = Draai(Voorbeeld("kamer.FLB"), in).figuren;
+    const TSimulatieFiguren f = Draai(Voorbeeld("kamer.FLB"), KamerInstelling()).figuren;
     ASSERT_TRUE(f.Insteltijd);
     EXPECT_LT(*f.Insteltijd, 100.0);
     EXPECT_LE(f.Overshoot, 5.0);
@@ -336,19 +316,6 @@ namespace {
 // By hand: the first-order process with dt = tau and K = 1 in an ambient 0 makes y equal the
 // previous u, and the controller adds 5 for an error of 1..5 (5 and beyond clamped to 5) and
 // takes 5 off for -4..-1; at an error of 0 no rule fires.
-TFuzzyModel Stapper(std::int32_t uMax = 50) {
-    return MaakModel()
-        .Input("Fout", -5, 5)
-        .Label("Neg", -5, -5, -1, 0)
-        .Label("Pos", 0, 1, 5, 5)
-        .Output("Stap", -50, uMax)
-        .Label("Min", -5, -5, -5, -5)
-        .Label("Plus", 5, 5, 5, 5)
-        .Regel({{0, 1, KoppelDAN}, {1, 1, KoppelGeen}})
-        .Regel({{0, 0, KoppelDAN}, {1, 0, KoppelGeen}})
-        .Methoden(ImplicatieRa, MethodeMaxima);
-}
-
 TSimulatieInstelling HandInstelling(std::int64_t stappen, std::int32_t doel, bool sprong,
                                     std::int32_t w2, std::int64_t k, double start = 0) {
     TSimulatieInstelling in;
@@ -368,13 +335,13 @@ TSimulatieInstelling HandInstelling(std::int64_t stappen, std::int32_t doel, boo
     return in;
 }
 
-std::vector<double> Kolom(const TRun& run, double TSimulatieStap::*veld) {
+std::vector<double> Kolom(const TSimulatieRun& run, double TSimulatieStap::*veld) {
     std::vector<double> k;
     for (const TSimulatieStap& s : run.stappen) k.push_back(s.*veld);
     return k;
 }
 
-std::vector<std::int32_t> UKolom(const TRun& run) {
+std::vector<std::int32_t> UKolom(const TSimulatieRun& run) {
     std::vector<std::int32_t> k;
     for (const TSimulatieStap& s : run.stappen) k.push_back(s.U);
     return k;
@@ -384,7 +351,7 @@ std::vector<std::int32_t> UKolom(const TRun& run) {
 
 TEST(Simulatie, SprongMetVasthoudenEnKlemmenMetDeHandNagerekend) {
     const TFuzzyModel m = Stapper();
-    const TRun run = Draai(m, HandInstelling(11, 10, true, 20, 5));
+    const TSimulatieRun run = Draai(m, HandInstelling(11, 10, true, 20, 5));
     EXPECT_EQ(Kolom(run, &TSimulatieStap::Y),
               (std::vector<double>{0, 5, 10, 10, 10, 10, 15, 20, 20, 20, 20}));
     EXPECT_EQ(UKolom(run), (std::vector<std::int32_t>{5, 10, 10, 10, 10, 15, 20, 20, 20, 20, 20}));
@@ -425,7 +392,7 @@ TEST(Simulatie, SprongMetVasthoudenEnKlemmenMetDeHandNagerekend) {
 
 TEST(Simulatie, FigurenVanEenSlingerendeRunMetDeHandNagerekend) {
     // To 18: from 20 the error is -2 (5 off), from 15 it is 3 (5 on), to the end.
-    const TRun run = Draai(Stapper(), HandInstelling(11, 10, true, 18, 5));
+    const TSimulatieRun run = Draai(Stapper(), HandInstelling(11, 10, true, 18, 5));
     EXPECT_EQ(Kolom(run, &TSimulatieStap::Y),
               (std::vector<double>{0, 5, 10, 10, 10, 10, 15, 20, 15, 20, 15}));
     const TSimulatieFiguren& f = run.figuren;
@@ -446,7 +413,7 @@ TEST(Simulatie, ZonderSprongBeginDeSprongBijDeAfgerondeBeginwaarde) {
     };
     for (const TGeval g : {TGeval{3.5, 4, 5.5}, TGeval{-2.5, -3, 9}}) {
         SCOPED_TRACE(g.start);
-        const TRun run = Draai(Stapper(), HandInstelling(5, 10, false, 0, 0, g.start));
+        const TSimulatieRun run = Draai(Stapper(), HandInstelling(5, 10, false, 0, 0, g.start));
         const TSimulatieFiguren& f = run.figuren;
         EXPECT_EQ(f.Begin, g.begin);
         EXPECT_EQ(f.Eind, 10);
@@ -456,25 +423,25 @@ TEST(Simulatie, ZonderSprongBeginDeSprongBijDeAfgerondeBeginwaarde) {
         EXPECT_EQ(*f.Insteltijd, 1.0);
     }
     // A set point equal to where the run begins is no step: no overshoot, no settling time.
-    const TRun vlak = Draai(Stapper(), HandInstelling(5, 0, false, 0, 0, 0.4));
+    const TSimulatieRun vlak = Draai(Stapper(), HandInstelling(5, 0, false, 0, 0, 0.4));
     EXPECT_EQ(vlak.figuren.Overshoot, 0.0);
     EXPECT_FALSE(vlak.figuren.Insteltijd);
 }
 
 TEST(Simulatie, StuursignaalBlijftInHetBereikEnBlijftStaanAlsNietsVuurt) {
     // The velocity form stops at the output's Max of 12.
-    const TRun geklemd = Draai(Stapper(12), HandInstelling(11, 10, true, 20, 5));
+    const TSimulatieRun geklemd = Draai(Stapper(12), HandInstelling(11, 10, true, 20, 5));
     EXPECT_EQ(UKolom(geklemd),
               (std::vector<std::int32_t>{5, 10, 10, 10, 10, 12, 12, 12, 12, 12, 12}));
     // The absolute form: nothing fires at an error of 0, so u stays at its start of 0.
     TSimulatieInstelling in = HandInstelling(4, 0, false, 0, 0);
     in.Stuursignaal = TStuursignaal::Absoluut;
-    const TRun stil = Draai(Stapper(), in);
+    const TSimulatieRun stil = Draai(Stapper(), in);
     EXPECT_EQ(UKolom(stil), (std::vector<std::int32_t>{0, 0, 0, 0}));
     EXPECT_EQ(stil.figuren.StappenZonderRegel, 4);
     // From 3 away it takes the outcome itself each step: 5, then y = 5 overshoots 3 by 2 (-5).
     in.Doel = 3;
-    const TRun absoluut = Draai(Stapper(), in);
+    const TSimulatieRun absoluut = Draai(Stapper(), in);
     EXPECT_EQ(UKolom(absoluut), (std::vector<std::int32_t>{5, -5, 5, -5}));
 }
 
@@ -607,7 +574,7 @@ TEST(Simulatie, EenOnbegrensdProcesLoopt) {
                               .Output("Kracht", 0, 100)
                               .Label("Vol", 100, 100, 100, 100)
                               .Regel({{0, 0, KoppelDAN}, {1, 0, KoppelGeen}});
-    const TRun run = Draai(m, in);
+    const TSimulatieRun run = Draai(m, in);
     ASSERT_EQ(run.stappen.size(), 50u);
     EXPECT_FALSE(std::isfinite(run.stappen.back().Y));
     for (const TSimulatieStap& s : run.stappen) {

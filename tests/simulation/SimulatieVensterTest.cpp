@@ -9,14 +9,12 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 #include <memory>
@@ -31,6 +29,7 @@
 #include "simulation/SimulatieForm.h"
 #include "support/GescripteDialogen.h"
 #include "support/MaakModel.h"
+#include "support/Simulatieloop.h"
 #include "support/VensterTest.h"
 #include "support/Voorbeelden.h"
 #include "support/Werkmap.h"
@@ -39,19 +38,6 @@ namespace {
 
 // y follows the previous u exactly (dt = tau, K = 1, ambient 0); 5 more for an error of 1..5,
 // 5 less for -4..-1, nothing fires at 0.
-TFuzzyModel Stapper() {
-    return MaakModel()
-        .Input("Fout", -5, 5)
-        .Label("Neg", -5, -5, -1, 0)
-        .Label("Pos", 0, 1, 5, 5)
-        .Output("Stap", -50, 50)
-        .Label("Min", -5, -5, -5, -5)
-        .Label("Plus", 5, 5, 5, 5)
-        .Regel({{0, 1, KoppelDAN}, {1, 1, KoppelGeen}})
-        .Regel({{0, 0, KoppelDAN}, {1, 0, KoppelGeen}})
-        .Methoden(ImplicatieRa, MethodeMaxima);
-}
-
 void Typ(QWidget* in, const char* naam, const QString& tekst) {
     auto* edit = Element<QLineEdit>(in, naam);
     edit->selectAll();
@@ -65,18 +51,6 @@ T* Serie(QChartView* view, const QString& naam) {
         if (s->name() == naam)
             if (auto* t = qobject_cast<T*>(s)) return t;
     return nullptr;
-}
-
-std::vector<TSimulatieStap> KernRun(const TFuzzyModel& m, const TSimulatieInstelling& in,
-                                    TSimulatieFiguren& f) {
-    TSimulatie sim(m, in);
-    std::vector<TSimulatieStap> stappen;
-    while (!sim.Klaar()) {
-        stappen.emplace_back();
-        sim.Stap(stappen.back());
-    }
-    f = sim.Figuren();
-    return stappen;
 }
 
 bool ZelfdeModel(const TFuzzyModel& a, const TFuzzyModel& b) {
@@ -126,18 +100,10 @@ class SimulatieVensterTest : public TVensterTest {
         QVERIFY(Simuleer(f));
         QVERIFY(f.Figuren());
 
-        TSimulatieInstelling in;
-        in.Koppeling[0] = TSignaal::E;
-        in.Koppeling[1] = TSignaal::DE;
-        in.Doel = 10;
-        in.Sprong = true;
-        in.SprongDoel = 20;
-        in.SprongStap = 100;
-        in.Stuursignaal = TStuursignaal::Toename;
-        TSimulatieFiguren kern;
-        const std::vector<TSimulatieStap> stappen = KernRun(model, in, kern);
+        const TSimulatieRun kern = DraaiSimulatie(model, KamerInstelling());
+        const std::vector<TSimulatieStap>& stappen = kern.stappen;
         QCOMPARE(Element<QLabel>(&f, "FigurenLabel")->text(),
-                 NaarQString(SimulatieRapport(model, kern)).trimmed());
+                 NaarQString(SimulatieRapport(model, kern.figuren)).trimmed());
         auto* y = Serie<QLineSeries>(Element<QChartView>(&f, "YGrafiek"), QStringLiteral("y"));
         auto* u = Serie<QLineSeries>(Element<QChartView>(&f, "UGrafiek"), QStringLiteral("u"));
         QVERIFY(y && u);
@@ -340,21 +306,5 @@ class SimulatieVensterTest : public TVensterTest {
     }
 };
 
-// On the offscreen platform the window opens on a screen of 1280 x 800.
-int main(int argc, char** argv) {
-    QTemporaryDir map;
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && map.isValid()) {
-        QFile scherm(map.filePath(QStringLiteral("scherm.json")));
-        if (scherm.open(QIODevice::WriteOnly))
-            scherm.write(R"({"screens": [{"name": "scherm", "x": 0, "y": 0, "width": 1280,
-                "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        scherm.close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + scherm.fileName().toLocal8Bit());
-    }
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    SimulatieVensterTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return VensterTestOp1280<SimulatieVensterTest>(argc, argv); }
 #include "SimulatieVensterTest.moc"

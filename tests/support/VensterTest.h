@@ -9,9 +9,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLocale>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -103,4 +105,23 @@ inline bool MetModaal(const std::function<void()>& open, const std::function<voi
     klok.start(0);
     open();
     return getoond;
+}
+
+// The main of a window test whose window is made to fit a screen of 1280 x 800: on the offscreen
+// platform it opens on one (the platform's own is larger), elsewhere on the screen there is.
+template <typename Test>
+int VensterTestOp1280(int argc, char** argv) {
+    QTemporaryDir map;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && map.isValid()) {
+        QFile scherm(map.filePath(QStringLiteral("scherm.json")));
+        if (scherm.open(QIODevice::WriteOnly))
+            scherm.write(R"({"screens": [{"name": "scherm", "x": 0, "y": 0, "width": 1280,
+                "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        scherm.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + scherm.fileName().toLocal8Bit());
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
 }

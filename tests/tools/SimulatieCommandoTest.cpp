@@ -16,6 +16,7 @@
 #include "simulation/Simulatie.h"
 #include "support/MaakModel.h"
 #include "support/Proces.h"
+#include "support/Simulatieloop.h"
 #include "support/Voorbeelden.h"
 
 namespace fs = std::filesystem;
@@ -50,25 +51,14 @@ double Lees(const std::string& tekst) {
     return d;
 }
 
-struct TKernRun {
-    std::vector<TSimulatieStap> stappen;
-    TSimulatieFiguren figuren;
-};
-
-TKernRun Kern(const TFuzzyModel& model, const TSimulatieInstelling& in) {
+TSimulatieRun Kern(const TFuzzyModel& model, const TSimulatieInstelling& in) {
     EXPECT_TRUE(ControleerInstelling(model, in).empty());
-    TSimulatie sim(model, in);
-    TKernRun run;
-    while (!sim.Klaar()) {
-        run.stappen.emplace_back();
-        sim.Stap(run.stappen.back());
-    }
-    run.figuren = sim.Figuren();
-    return run;
+    return DraaiSimulatie(model, in);
 }
 
 // The CSV rows against the core's steps, every double read back to the same bits.
-void VergelijkCsv(const std::string& uit, const TKernRun& kern, const std::string& kop, int rijen) {
+void VergelijkCsv(const std::string& uit, const TSimulatieRun& kern, const std::string& kop,
+                  int rijen) {
     std::stringstream in(uit);
     std::string regel;
     ASSERT_TRUE(std::getline(in, regel));
@@ -215,7 +205,7 @@ TEST_F(SimulatieCommando, CsvIsDeRunVanDeKernTotOpDeBit) {
     in.SprongDoel = 95;
     in.SprongStap = 900;
     in.Stappen = 3000;
-    const TKernRun kern = Kern(Voorbeeld("kas.FLB"), in);
+    const TSimulatieRun kern = Kern(Voorbeeld("kas.FLB"), in);
     EXPECT_GT(kern.figuren.StappenZonderRegel, 0);
     EXPECT_GT(kern.figuren.StappenGeklemd, 0);
     VergelijkCsv(a.uit, kern, "stap,tijd,doel,y,Temp,Vocht,Wind,u,gevuurd", 3);
@@ -228,31 +218,14 @@ TEST_F(SimulatieCommando, MethodeEnStuursignaalGaanNaarDeKern) {
         Programma, Met(KamerLus, {"--methode", "maxima", "--stuursignaal", "toename", "--doel",
                                   "10", "--sprong", "20@100", "--param", "dode_tijd=3", "--csv"}));
     ASSERT_EQ(a.code, 0) << a.fout;
-    TSimulatieInstelling in;
+    TSimulatieInstelling in = KamerInstelling();
     in.Parameter[ParameterIndex(TProces::EersteOrde, "dode_tijd")] = 3;
-    in.Koppeling[0] = TSignaal::E;
-    in.Koppeling[1] = TSignaal::DE;
-    in.Doel = 10;
-    in.Sprong = true;
-    in.SprongDoel = 20;
-    in.SprongStap = 100;
-    in.Stuursignaal = TStuursignaal::Toename;
     VergelijkCsv(a.uit, Kern(kamer, in), "stap,tijd,doel,y,Fout,Delta,u,gevuurd", 2);
 }
 
 TEST_F(SimulatieCommando, JsonGeeftDeFigurenEnElkeStap) {
     // The hand-worked stepper: y follows u, 5 up for an error of 1..5, none at 0.
-    const std::string pad = Bestand(MaakModel()
-                                        .Input("Fout", -5, 5)
-                                        .Label("Neg", -5, -5, -1, 0)
-                                        .Label("Pos", 0, 1, 5, 5)
-                                        .Output("Stap", -50, 50)
-                                        .Label("Min", -5, -5, -5, -5)
-                                        .Label("Plus", 5, 5, 5, 5)
-                                        .Regel({{0, 1, KoppelDAN}, {1, 1, KoppelGeen}})
-                                        .Regel({{0, 0, KoppelDAN}, {1, 0, KoppelGeen}})
-                                        .Methoden(ImplicatieRa, MethodeMaxima),
-                                    "stapper.FLB");
+    const std::string pad = Bestand(Stapper(), "stapper.FLB");
     const std::vector<std::string> args = {
         pad,          "--simuleer",     "eerste-orde", "--koppel", "Fout=e", "--param",
         "K=1",        "--param",        "tau=0.5",     "--param",  "dt=0.5", "--param",

@@ -68,8 +68,10 @@ struct TVoorwaarden {
     }
 };
 
-void Evalueer(const TFuzzyModel& model, TInferentieToestand& toestand, const TVoorwaarden& vw,
-              int r) {
+// Inlined into the rule loop, where the table of conditions stays in registers and on the stack: as
+// a call of its own (GCC keeps one, having two callers) it cost a sixth of a whole evaluation.
+[[gnu::always_inline]] inline void Evalueer(const TFuzzyModel& model, TInferentieToestand& toestand,
+                                            const TVoorwaarden& vw, int r) {
     const TRegel& regel = model.RegelLijst[r];
     TRegelResultaat& resultaat = toestand.RegelResultaten[r];
     // A rule whose conclusion names no label of an existing variable has nothing to imply.

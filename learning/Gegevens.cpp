@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 
+#include "export/CsvRegels.h"
 #include "membership/Naam.h"
 #include "model/Tekenset.h"
 
@@ -14,12 +15,6 @@ __extension__ typedef __int128 i128;
 // Digits beyond these could overflow the exact product below; no measurement has them.
 constexpr int MaxCijfers = 30;
 
-std::string_view ZonderWit(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
 std::string Aanhalen(std::string_view s) {
     std::string uit = "'";
     for (char c : s.substr(0, 40)) uit += c;
@@ -27,13 +22,18 @@ std::string Aanhalen(std::string_view s) {
     return uit + "'";
 }
 
+// The fields of a line, split and trimmed as the rows of --csv are.
 std::vector<std::string_view> Velden(std::string_view regel, char scheiding) {
     std::vector<std::string_view> velden;
-    for (std::size_t begin = 0;;) {
-        const std::size_t komma = regel.find(scheiding, begin);
-        velden.push_back(ZonderWit(regel.substr(begin, komma - begin)));
-        if (komma == std::string_view::npos) break;
-        begin = komma + 1;
+    const long lengte = static_cast<long>(regel.size());
+    for (long begin = 0;;) {
+        const long einde = csvregels::fw_veldeinde(regel.data(), begin, lengte, scheiding);
+        long b = begin, e = einde;
+        csvregels::fw_zonder_wit(regel.data(), &b, &e);
+        velden.push_back(
+            regel.substr(static_cast<std::size_t>(b), static_cast<std::size_t>(e - b)));
+        if (einde == lengte) break;
+        begin = einde + 1;
     }
     return velden;
 }
@@ -119,13 +119,11 @@ bool LeesGegevens(std::string_view tekst, int schaal, int minRijen, TGegevens& g
         begin = einde + 1;
         ++nummer;
         if (!regel.empty() && regel.back() == '\r') regel.remove_suffix(1);
-        if (ZonderWit(regel).empty()) continue;
-        const std::string plaats = "CSV-regel " + std::to_string(nummer) + ": ";
+        if (csvregels::fw_leeg(regel.data(), static_cast<long>(regel.size()))) continue;
+        const std::string plaats = CsvPlaats(nummer);
         if (!kop) {
             kop = true;
-            if (regel.find(',') == std::string_view::npos &&
-                regel.find(';') != std::string_view::npos)
-                scheiding = ';';
+            scheiding = csvregels::fw_scheiding(regel.data(), static_cast<long>(regel.size()));
             const std::vector<std::string_view> namen = Velden(regel, scheiding);
             kolommen = static_cast<int>(namen.size());
             if (kolommen < 2) {

@@ -3,7 +3,9 @@
 #include <charconv>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "model/Model.h"
 #include "model/Tekenset.h"
@@ -136,12 +138,6 @@ bool LeesStappen(TArgumenten& a, const std::string& w) {
     return true;
 }
 
-bool LeesOppervlakStappen(TArgumenten& a, const std::string& w) {
-    const char* eind = w.data() + w.size();
-    return !w.empty() && std::from_chars(w.data(), eind, a.stappen).ptr == eind && a.stappen >= 2 &&
-           a.stappen <= 100000;
-}
-
 // The simulation's options are kept as given; SimulatieModus checks them against the model.
 bool LeesProces(TArgumenten& a, const std::string& w) {
     a.simulatie.proces = w;
@@ -197,7 +193,7 @@ bool LeesVergelijk(TArgumenten& a, const std::string& pad) {
     return !pad.empty();
 }
 
-// A whole number from laag to hoog; the option's verwacht names the range.
+// A whole number from laag to hoog.
 template <typename T, long long laag, long long hoog>
 bool LeesGeheel(T& doel, const std::string& w) {
     long long n = 0;
@@ -207,6 +203,55 @@ bool LeesGeheel(T& doel, const std::string& w) {
     doel = static_cast<T>(n);
     return true;
 }
+
+// "een geheel getal van 1 tot en met 10": what an option that takes a whole number from laag to
+// hoog expects, formed from the same bounds that LeesGeheel checks.
+class TBereikTekst {
+  public:
+    constexpr TBereikTekst(long long laag, long long hoog) {
+        Voeg("een geheel getal van ");
+        Voeg(laag);
+        Voeg(" tot en met ");
+        Voeg(hoog);
+    }
+    constexpr std::string_view Tekst() const { return {tekens_, lengte_}; }
+
+  private:
+    constexpr void Voeg(std::string_view s) {
+        for (char c : s) tekens_[lengte_++] = c;
+    }
+    constexpr void Voeg(long long n) {
+        if (n < 0) tekens_[lengte_++] = '-';
+        char cijfers[20] = {};
+        int k = 0;
+        for (unsigned long long m = n < 0 ? 0ULL - n : n; k == 0 || m > 0; m /= 10)
+            cijfers[k++] = static_cast<char>('0' + m % 10);
+        while (k > 0) tekens_[lengte_++] = cijfers[--k];
+    }
+    char tekens_[80] = {};
+    std::size_t lengte_ = 0;
+};
+template <long long laag, long long hoog>
+constexpr TBereikTekst BereikTekst(laag, hoog);
+
+// An option of --leer that sets a whole number of TLeerOpties, with its range in one place.
+template <auto veld, long long laag, long long hoog>
+bool LeesLeerGeheel(TArgumenten& a, const std::string& w) {
+    return LeesGeheel<std::remove_reference_t<decltype(a.leer.*veld)>, laag, hoog>(a.leer.*veld, w);
+}
+template <auto veld, long long laag, long long hoog>
+constexpr TOptie LeerGeheel(std::string_view naam) {
+    return {.naam = naam,
+            .hoortBij = Bij(Modus::Leer),
+            .lees = LeesLeerGeheel<veld, laag, hoog>,
+            .verwacht = BereikTekst<laag, hoog>.Tekst()};
+}
+
+constexpr long long MinOppervlakStappen = 2, MaxOppervlakStappen = 100000;
+bool LeesOppervlakStappen(TArgumenten& a, const std::string& w) {
+    return LeesGeheel<int, MinOppervlakStappen, MaxOppervlakStappen>(a.stappen, w);
+}
+
 bool LeesGegevensPad(TArgumenten& a, const std::string& pad) {
     a.bestand = pad;
     return !pad.empty();
@@ -214,21 +259,6 @@ bool LeesGegevensPad(TArgumenten& a, const std::string& pad) {
 bool LeesToets(TArgumenten& a, const std::string& pad) {
     a.toets = pad;
     return !pad.empty();
-}
-bool LeesRegels(TArgumenten& a, const std::string& w) {
-    return LeesGeheel<int, 1, MaxRegels>(a.leer.Regels, w);
-}
-bool LeesLabels(TArgumenten& a, const std::string& w) {
-    return LeesGeheel<int, 1, MaxLabels>(a.leer.Labels, w);
-}
-bool LeesSchaal(TArgumenten& a, const std::string& w) {
-    return LeesGeheel<int, 1, 1000000000>(a.leer.Schaal, w);
-}
-bool LeesTijd(TArgumenten& a, const std::string& w) {
-    return LeesGeheel<double, 1, 86400>(a.leer.Tijd, w);
-}
-bool LeesWerk(TArgumenten& a, const std::string& w) {
-    return LeesGeheel<std::int64_t, 1, 1000000000000LL>(a.leer.Werk, w);
 }
 bool ZetVoortgang(TArgumenten& a, const std::string&) { return a.voortgang = true; }
 
@@ -309,26 +339,11 @@ constexpr TOptie Opties[] = {
      .hoortBij = Bij(Modus::Leer),
      .lees = LeesToets,
      .verwacht = "een CSV-bestand met gegevens"},
-    {.naam = "--regels",
-     .hoortBij = Bij(Modus::Leer),
-     .lees = LeesRegels,
-     .verwacht = "een geheel getal van 1 tot en met 10"},
-    {.naam = "--labels",
-     .hoortBij = Bij(Modus::Leer),
-     .lees = LeesLabels,
-     .verwacht = "een geheel getal van 1 tot en met 3"},
-    {.naam = "--schaal",
-     .hoortBij = Bij(Modus::Leer),
-     .lees = LeesSchaal,
-     .verwacht = "een geheel getal van 1 tot en met 1000000000"},
-    {.naam = "--tijd",
-     .hoortBij = Bij(Modus::Leer),
-     .lees = LeesTijd,
-     .verwacht = "een geheel getal van 1 tot en met 86400"},
-    {.naam = "--werk",
-     .hoortBij = Bij(Modus::Leer),
-     .lees = LeesWerk,
-     .verwacht = "een geheel getal van 1 tot en met 1000000000000"},
+    LeerGeheel<&TLeerOpties::Regels, 1, MaxRegels>("--regels"),
+    LeerGeheel<&TLeerOpties::Labels, 1, MaxLabels>("--labels"),
+    LeerGeheel<&TLeerOpties::Schaal, 1, 1000000000>("--schaal"),
+    LeerGeheel<&TLeerOpties::Tijd, 1, 86400>("--tijd"),
+    LeerGeheel<&TLeerOpties::Werk, 1, 1000000000000LL>("--werk"),
     {.naam = "--voortgang", .hoortBij = Bij(Modus::Leer), .lees = ZetVoortgang},
 };
 constexpr std::size_t AantalOpties = std::size(Opties);
@@ -452,7 +467,9 @@ TArgumenten LeesArgumenten(int argc, const char* const* argv) {
         if (a.json && a.simulatie.csv) Stop(FoutInvoer, "kies --csv of --json, niet beide");
         a.simulatie.json = a.json;
     } else if (a.simulatie.stappen && !LeesOppervlakStappen(a, *a.simulatie.stappen)) {
-        Stop(FoutInvoer, "--stappen verwacht een geheel getal van 2 tot en met 100000");
+        Stop(FoutInvoer,
+             "--stappen verwacht " +
+                 std::string(BereikTekst<MinOppervlakStappen, MaxOppervlakStappen>.Tekst()));
     }
     return a;
 }

@@ -47,13 +47,6 @@ bool AlsDriehoekGeschreven(const TExportLabel& label, const TExportVariabele& ui
 double BemonsterdeUitkomst(const TRegelaar& regelaar, TExportFormaat formaat,
                            const std::vector<std::int32_t>& invoer);
 
-struct TAfwijking {
-    long punten = 0;                     // rows of whole inputs tried
-    long gevuurd = 0;                    // of which both fired
-    long alleenEen = 0;                  // of which only one of the two fired
-    double gemiddeld = 0, grootste = 0;  // |sampled - workbench| over the rows where both fired
-};
-
 // Over every row of whole inputs, or an even grid of at most `grens` rows of them.
 TAfwijking Afwijking(const TFuzzyModel& model, const TRegelaar& regelaar, TExportFormaat formaat,
                      long grens = 20000);

@@ -11,10 +11,20 @@
 
 enum class TExportFormaat { C, Fll, Fis, Fcl };
 
+// How far fuzzylite's sampled outcome lies from the engine's on a model (export/Bemonstering.h).
+struct TAfwijking {
+    long punten = 0;                     // rows of whole inputs tried
+    long gevuurd = 0;                    // of which both fired
+    long alleenEen = 0;                  // of which only one of the two fired
+    double gemiddeld = 0, grootste = 0;  // |sampled - workbench| over the rows where both fired
+};
+
 struct TExport {
     bool gelukt = false;
     std::string tekst;    // the file, UTF-8
     std::string melding;  // when not gelukt: why not, in Windows-1252 like every message
+    // FLL, FIS and FCL: how far fuzzylite lies from the engine on this model, as the header says.
+    std::optional<TAfwijking> afwijking;
 };
 
 // `project`: the project's file name without folder and extension, UTF-8; "" for a project that

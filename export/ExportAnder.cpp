@@ -101,7 +101,7 @@ std::string EigenPunten(const std::string& inspringing, TSoort soort, const std:
            std::to_string(l.D) + " (hierboven als driehoek, die de bemonstering ziet)\n";
 }
 
-std::string Kop(const TFuzzyModel& model, const TRegelaar& r, TSoort soort,
+std::string Kop(const TRegelaar& r, const TAfwijking& a, TSoort soort,
                 const std::string& commentaar) {
     const char* tool = "fuzzylite";
     const std::string project =
@@ -124,7 +124,6 @@ std::string Kop(const TFuzzyModel& model, const TRegelaar& r, TSoort soort,
                              : "blijft, zoals in de werkbank."};
     std::string kop;
     for (const std::string& regel : regels) kop += commentaar + " " + regel + "\n";
-    const TAfwijking a = Afwijking(model, r, Formaat(soort));
     kop += commentaar + " Op dit project, met " +
            (r.Zwaartepunt() ? "zwaartepunt" : "gemiddelde van maxima") + ", over " +
            std::to_string(a.punten) + " rijen hele invoerwaarden:\n";
@@ -195,9 +194,9 @@ std::string Consequent(const TRegelaar& r, const TNamen& n, const TExportRegel& 
     return n.variabele[o] + " is " + n.label[o][static_cast<std::size_t>(regel.conclusieLabel)];
 }
 
-std::string Fll(const TFuzzyModel& model, const TRegelaar& r) {
+std::string Fll(const TFuzzyModel& model, const TRegelaar& r, const TAfwijking& a) {
     const TNamen n = Namen(r);
-    std::string t = Kop(model, r, TSoort::Fll, "#");
+    std::string t = Kop(r, a, TSoort::Fll, "#");
     t += "Engine: " + n.engine + "\n";
     for (const int v : r.inputs) {
         const TExportVariabele& var = r.variabelen[static_cast<std::size_t>(v)];
@@ -231,12 +230,12 @@ std::string Fll(const TFuzzyModel& model, const TRegelaar& r) {
     return t;
 }
 
-std::string Fis(const TFuzzyModel& model, const TRegelaar& r) {
+std::string Fis(const TFuzzyModel& model, const TRegelaar& r, const TAfwijking& a) {
     const TNamen n = Namen(r);
     std::vector<const TExportRegel*> regels;
     for (const TExportRegel& regel : r.regels)
         if (TRegelaar::KanVuren(regel)) regels.push_back(&regel);
-    std::string t = Kop(model, r, TSoort::Fis, "%");
+    std::string t = Kop(r, a, TSoort::Fis, "%");
     for (const TExportRegel& regel : r.regels)
         if (!TRegelaar::KanVuren(regel)) t += "% " + Weggelaten(regel) + "\n";
     t += "\n[System]\nName='" + n.engine +
@@ -279,9 +278,9 @@ std::string Fis(const TFuzzyModel& model, const TRegelaar& r) {
     return t;
 }
 
-std::string Fcl(const TFuzzyModel& model, const TRegelaar& r) {
+std::string Fcl(const TFuzzyModel& model, const TRegelaar& r, const TAfwijking& a) {
     const TNamen n = Namen(r);
-    std::string t = Kop(model, r, TSoort::Fcl, "//");
+    std::string t = Kop(r, a, TSoort::Fcl, "//");
     t += "\nFUNCTION_BLOCK " + n.engine + "\n\nVAR_INPUT\n";
     for (const int v : r.inputs)
         t += "    " + n.variabele[static_cast<std::size_t>(v)] + " : REAL;\n";
@@ -321,11 +320,13 @@ TExport Ander(const TFuzzyModel& model, std::string_view project, TSoort soort) 
     std::string melding;
     if (!MaakRegelaar(model, project, r, melding) || !Controleer(r, soort, melding))
         return {false, {}, melding};
+    const TAfwijking a = Afwijking(model, r, Formaat(soort));
     return {true,
-            soort == TSoort::Fll   ? Fll(model, r)
-            : soort == TSoort::Fis ? Fis(model, r)
-                                   : Fcl(model, r),
-            {}};
+            soort == TSoort::Fll   ? Fll(model, r, a)
+            : soort == TSoort::Fis ? Fis(model, r, a)
+                                   : Fcl(model, r, a),
+            {},
+            a};
 }
 
 }  // namespace

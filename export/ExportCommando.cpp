@@ -35,13 +35,9 @@ std::string Stam(const std::string& pad) {
 // As the file's header rounds it, so the message and the file give the same figure.
 std::string Honderdsten(double x) { return Decimaal(std::round(x * 100) / 100, 2); }
 
-std::string AfwijkingZin(const TFuzzyModel& model, TExportFormaat formaat) {
-    TRegelaar r;
-    std::string melding;
-    if (!MaakRegelaar(model, "", r, melding)) return {};
-    const TAfwijking a = Afwijking(model, r, formaat);
+std::string AfwijkingZin(const TFuzzyModel& model, const TAfwijking& a) {
     std::string zin = std::string("Let op: fuzzylite berekent \"") +
-                      (r.Zwaartepunt() ? "Zwaartepunt" : "Gemiddelde van maxima") +
+                      (IsZwaartepunt(model) ? "Zwaartepunt" : "Gemiddelde van maxima") +
                       "\" anders (bemonsterd in 100 punten, over het maximum van de afgesneden "
                       "verzamelingen); op dit model vuren beide op " +
                       std::to_string(a.gevuurd) + " van de " + std::to_string(a.punten) +
@@ -64,13 +60,12 @@ std::optional<std::string> ExportPoort(const TFuzzyModel& model) {
     return std::nullopt;
 }
 
-std::string ExportGeluktTekst(const TFuzzyModel& model, TExportFormaat formaat,
-                              const std::string& pad) {
+std::string ExportGeluktTekst(const TFuzzyModel& model, const TExport& e, const std::string& pad) {
     std::string tekst =
         "Ge\xEB"
         "xporteerd naar " +
         Utf8NaarCp1252(pad, '?');
-    if (formaat != TExportFormaat::C) tekst += "\r\n" + AfwijkingZin(model, formaat);
+    if (e.afwijking) tekst += "\r\n" + AfwijkingZin(model, *e.afwijking);
     return tekst;
 }
 
@@ -113,6 +108,6 @@ bool ExporteerMenukeuze(const TFuzzyModel& model, const std::string& huidigBesta
         dialogen.Meld("Exporteren is mislukt.\r\n" + Utf8NaarCp1252(uitslag.reden, '?'));
         return false;
     }
-    dialogen.Meld(ExportGeluktTekst(model, formaat, keuze->pad));
+    dialogen.Meld(ExportGeluktTekst(model, e, keuze->pad));
     return true;
 }

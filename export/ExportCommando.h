@@ -26,11 +26,10 @@ TExportFormaat ExportKeuze(TBestandKeuze& keuze);
 // no rules), or nullopt.
 std::optional<std::string> ExportPoort(const TFuzzyModel& model);
 
-// What the message box says after the file went to `pad` (UTF-8): where it went, and for the
+// What the message box says after the export e went to `pad` (UTF-8): where it went, and for the
 // formats fuzzylite reads, in one sentence, that it computes the model's method differently and
-// how far apart the two lie on this model: the figure the file's header gives, over the same rows.
-std::string ExportGeluktTekst(const TFuzzyModel& model, TExportFormaat formaat,
-                              const std::string& pad);
+// how far apart the two lie on this model: the figure of the file's header.
+std::string ExportGeluktTekst(const TFuzzyModel& model, const TExport& e, const std::string& pad);
 
 // The whole command; true when a file was written.
 bool ExporteerMenukeuze(const TFuzzyModel& model, const std::string& huidigBestand,

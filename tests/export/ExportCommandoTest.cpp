@@ -147,7 +147,8 @@ TEST(ExportCommando, GeluktNoemtDeAfwijkingUitDeKop) {
                  {TExportFormaat::Fll, TExportFormaat::Fis, TExportFormaat::Fcl}) {
                 TFuzzyModel model = basis;
                 model.DefuzzificatieMethode = methode;
-                const std::string kop = Exporteer(model, formaat, "x").tekst;
+                const TExport e = Exporteer(model, formaat, "x");
+                const std::string& kop = e.tekst;
                 const std::vector<std::string> c = Cijfers(kop);
                 ASSERT_EQ(c.size(), 5u) << kop;
                 std::string verwacht =
@@ -165,7 +166,7 @@ TEST(ExportCommando, GeluktNoemtDeAfwijkingUitDeKop) {
                     verwacht += "; op " + c[4] + " rijen vuurt maar \xE9\xE9n van de twee";
                     ++alleenEen;
                 }
-                EXPECT_EQ(ExportGeluktTekst(model, formaat, "/m/x"), verwacht + ".") << kop;
+                EXPECT_EQ(ExportGeluktTekst(model, e, "/m/x"), verwacht + ".") << kop;
             }
     EXPECT_GT(alleenEen, 0);  // the wide flank shows the clause
 }

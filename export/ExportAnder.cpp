@@ -194,7 +194,7 @@ std::string Consequent(const TRegelaar& r, const TNamen& n, const TExportRegel& 
     return n.variabele[o] + " is " + n.label[o][static_cast<std::size_t>(regel.conclusieLabel)];
 }
 
-std::string Fll(const TFuzzyModel& model, const TRegelaar& r, const TAfwijking& a) {
+std::string Fll(const TRegelaar& r, const TAfwijking& a) {
     const TNamen n = Namen(r);
     std::string t = Kop(r, a, TSoort::Fll, "#");
     t += "Engine: " + n.engine + "\n";
@@ -230,7 +230,7 @@ std::string Fll(const TFuzzyModel& model, const TRegelaar& r, const TAfwijking& 
     return t;
 }
 
-std::string Fis(const TFuzzyModel& model, const TRegelaar& r, const TAfwijking& a) {
+std::string Fis(const TRegelaar& r, const TAfwijking& a) {
     const TNamen n = Namen(r);
     std::vector<const TExportRegel*> regels;
     for (const TExportRegel& regel : r.regels)
@@ -278,7 +278,7 @@ std::string Fis(const TFuzzyModel& model, const TRegelaar& r, const TAfwijking& 
     return t;
 }
 
-std::string Fcl(const TFuzzyModel& model, const TRegelaar& r, const TAfwijking& a) {
+std::string Fcl(const TRegelaar& r, const TAfwijking& a) {
     const TNamen n = Namen(r);
     std::string t = Kop(r, a, TSoort::Fcl, "//");
     t += "\nFUNCTION_BLOCK " + n.engine + "\n\nVAR_INPUT\n";
@@ -319,12 +319,12 @@ TExport Ander(const TFuzzyModel& model, std::string_view project, TSoort soort) 
     TRegelaar r;
     std::string melding;
     if (!MaakRegelaar(model, project, r, melding) || !Controleer(r, soort, melding))
-        return {false, {}, melding};
+        return {false, {}, melding, std::nullopt};
     const TAfwijking a = Afwijking(model, r, Formaat(soort));
     return {true,
-            soort == TSoort::Fll   ? Fll(model, r, a)
-            : soort == TSoort::Fis ? Fis(model, r, a)
-                                   : Fcl(model, r, a),
+            soort == TSoort::Fll   ? Fll(r, a)
+            : soort == TSoort::Fis ? Fis(r, a)
+                                   : Fcl(r, a),
             {},
             a};
 }

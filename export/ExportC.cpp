@@ -644,7 +644,7 @@ std::string Ruimte(std::size_t aantal) { return std::to_string(aantal > 0 ? aant
 TExport ExporteerC(const TFuzzyModel& model, std::string_view project) {
     TRegelaar r;
     std::string melding;
-    if (!MaakRegelaar(model, project, r, melding)) return {false, {}, melding};
+    if (!MaakRegelaar(model, project, r, melding)) return {false, {}, melding, std::nullopt};
     const TNamen n = Namen(r);
     const TExportVariabele& uit = r.variabelen[static_cast<std::size_t>(r.output)];
     const std::string tekst = Vul(
@@ -670,5 +670,5 @@ TExport ExporteerC(const TFuzzyModel& model, std::string_view project) {
             {"namen", NamenLijst(r)},
             {"uitkomstnaam", Letterlijk(uit.naam)},
         });
-    return {true, tekst, {}};
+    return {true, tekst, {}, std::nullopt};
 }

@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
     std::vector<double> eigen[2], ander[2];
     for (int methode = 0; methode < 2; ++methode) {
         model.DefuzzificatieMethode = methode;
-        fl::Engine* e = methode == 1 ? zwaartepunt.get() : maxima.get();
+        fl::Engine* e = IsZwaartepunt(model) ? zwaartepunt.get() : maxima.get();
         for (const auto& rij : rijen) {
             for (int k = 0; k < aantal; ++k) {
                 ZetInputWaarde(t, k, rij[k]);
@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
             meting[methode][0].Voeg(std::chrono::duration<double, std::nano>(eind - begin).count() /
                                     (static_cast<double>(herhaal) * rijen.size()));
 
-            fl::Engine* e = methode == 1 ? zwaartepunt.get() : maxima.get();
+            fl::Engine* e = IsZwaartepunt(model) ? zwaartepunt.get() : maxima.get();
             begin = Klok::now();
             double fsom = 0;
             for (const auto& rij : rijen) {

@@ -84,14 +84,14 @@ Getal LeesWaarde(std::string_view veld, int schaal, char decimaalteken2, std::in
 
 // The header text in Windows-1252: decoded as UTF-8 when it is well-formed UTF-8, else taken as
 // Windows-1252 bytes already; a character the set lacks becomes '_'.
-std::string NaarCp1252(std::string_view s) {
+std::string KopInCp1252(std::string_view s) {
     return GeldigeUtf8(s) ? Utf8NaarCp1252(s, '_') : std::string(s);
 }
 
 }  // namespace
 
 std::string GeldigeNaam(std::string_view kop) {
-    std::string naam = KnipNaam(NaarCp1252(kop));
+    std::string naam = KnipNaam(KopInCp1252(kop));
     for (char& c : naam)
         if (NaamFout(std::string_view(&c, 1))) c = '_';
     return naam;
@@ -160,7 +160,7 @@ bool LeesGegevens(std::string_view tekst, int schaal, int minRijen, TGegevens& g
                     naam = basis.substr(0, MaxNaamLengte - achter.size()) + achter;
                 }
                 // Only a change of characters is news, not one of encoding.
-                const std::string kopCp1252 = NaarCp1252(g.Kop[static_cast<std::size_t>(k)]);
+                const std::string kopCp1252 = KopInCp1252(g.Kop[static_cast<std::size_t>(k)]);
                 if (naam != kopCp1252)
                     g.Hernoemingen.push_back("kolom " + std::to_string(k + 1) + " " +
                                              Aanhalen(kopCp1252) + " heet in het model " +

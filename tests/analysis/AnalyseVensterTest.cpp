@@ -36,6 +36,7 @@
 #include "platform/Vensterbouw.h"
 #include "platform/Warmtekaart.h"
 #include "support/GescripteDialogen.h"
+#include "support/Hoofdvenster.h"
 #include "support/LeesAlles.h"
 #include "support/MaakModel.h"
 #include "support/VensterTest.h"
@@ -515,14 +516,12 @@ class AnalyseVensterTest : public TVensterTest {
     // conclusion and adds it. Back in the analysis the hole is gone and the axes, the method and
     // the point are as they were.
     void eenRegelVoorHetGatSluitHet() {
-        TWerkmap map;
-        TWerkmap::Schrijf("sjabloon.fld", "0,0,0,0,0,0,0");
-        const std::string kas = map.Bestand("kas.FLB");
+        THoofdvenster<TGescripteDialogen> h;
+        const std::string kas = h.map.Bestand("kas.FLB");
         TWerkmap::Schrijf(kas, VoorbeeldTekst("kas.FLB"));
-        TFuzzyModel model{};
-        TGescripteDialogen dialogen;
-        TBestandsbeheer bestanden(model, dialogen);
-        TBasisForm basis(model, bestanden, dialogen);
+        TFuzzyModel& model = h.model;
+        TGescripteDialogen& dialogen = h.dialogen;
+        TBasisForm& basis = *h.venster;
         QVERIFY(basis.FormCreate());
         basis.MaakVensters();
         dialogen.teOpenen.push_back(kas);
@@ -617,14 +616,12 @@ class AnalyseVensterTest : public TVensterTest {
     // The menu opens the window on the model as it is: edited in the rule editor and saved, it
     // shows the new findings.
     void opnieuwGeopendNaBewerkenToontNieuweBevindingen() {
-        TWerkmap map;
-        TWerkmap::Schrijf("sjabloon.fld", "0,0,0,0,0,0,0");
-        const std::string kas = map.Bestand("kas.FLB");
+        THoofdvenster<TGescripteDialogen> h;
+        const std::string kas = h.map.Bestand("kas.FLB");
         TWerkmap::Schrijf(kas, VoorbeeldTekst("kas.FLB"));
-        TFuzzyModel model{};
-        TGescripteDialogen dialogen;
-        TBestandsbeheer bestanden(model, dialogen);
-        TBasisForm basis(model, bestanden, dialogen);
+        TFuzzyModel& model = h.model;
+        TGescripteDialogen& dialogen = h.dialogen;
+        TBasisForm& basis = *h.venster;
         QVERIFY(basis.FormCreate());
         basis.MaakVensters();
         dialogen.teOpenen.push_back(kas);

@@ -16,6 +16,7 @@
 #include "model/Bestand.h"
 #include "platform/QtDialogen.h"
 #include "support/GescripteDialogen.h"
+#include "support/Hoofdvenster.h"
 #include "support/MaakModel.h"
 #include "support/VensterTest.h"
 #include "support/Werkmap.h"
@@ -24,17 +25,8 @@ class BasisFormTest : public TVensterTest {
     Q_OBJECT
 
   private:
-    struct Opstelling {
-        TWerkmap map;
-        TFuzzyModel model{};
-        TGescripteDialogen dialogen;
-        TBestandsbeheer bestanden{model, dialogen};
-        std::unique_ptr<TBasisForm> venster;
-
-        explicit Opstelling(const std::string& sjabloon) {
-            TWerkmap::Schrijf("sjabloon.fld", sjabloon);
-            venster = std::make_unique<TBasisForm>(model, bestanden, dialogen);
-        }
+    struct Opstelling : THoofdvenster<TGescripteDialogen> {
+        explicit Opstelling(const std::string& sjabloon) : THoofdvenster(sjabloon) {}
         QAction* Actie(QAnyStringView naam,
                        std::source_location waar = std::source_location::current()) {
             return Element<QAction>(venster.get(), naam, waar);

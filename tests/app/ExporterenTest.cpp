@@ -20,6 +20,7 @@
 #include "model/Bestand.h"
 #include "platform/QtDialogen.h"
 #include "support/GescripteDialogen.h"
+#include "support/Hoofdvenster.h"
 #include "support/LeesAlles.h"
 #include "support/MaakModel.h"
 #include "support/VensterTest.h"
@@ -56,33 +57,17 @@ class ExporterenTest : public TVensterTest {
     Q_OBJECT
 
     // The main window with scripted dialogues and a model set directly.
-    struct Gescript {
-        TWerkmap map;
-        TFuzzyModel model{};
-        TGescripteDialogen dialogen;
-        TBestandsbeheer bestanden{model, dialogen};
-        std::unique_ptr<TBasisForm> venster;
-
+    struct Gescript : THoofdvenster<TGescripteDialogen> {
         explicit Gescript(const TFuzzyModel& m) {
-            TWerkmap::Schrijf("sjabloon.fld", "0,0,0,0,0,0,0");
-            venster = std::make_unique<TBasisForm>(model, bestanden, dialogen);
             venster->FormCreate();
             model = m;
         }
         void Exporteer() { Element<QAction>(venster.get(), "ExporterenMenukeuze")->trigger(); }
     };
 
-    struct Opstelling {
-        TWerkmap map;
-        TFuzzyModel model{};
-        TQtDialogen dialogen;
-        TBestandsbeheer bestanden{model, dialogen};
-        std::unique_ptr<TBasisForm> venster;
-
+    struct Opstelling : THoofdvenster<TQtDialogen> {
         Opstelling() {
-            TWerkmap::Schrijf("sjabloon.fld", "0,0,0,0,0,0,0");
             TWerkmap::Schrijf("kachel.FLB", KachelTekst);
-            venster = std::make_unique<TBasisForm>(model, bestanden, dialogen);
             venster->FormCreate();
             LeesBestand(model, KachelTekst);
             venster->show();

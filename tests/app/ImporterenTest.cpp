@@ -16,24 +16,14 @@
 #include "app/BasisForm.h"
 #include "model/Bestand.h"
 #include "platform/QtDialogen.h"
+#include "support/Hoofdvenster.h"
 #include "support/VensterTest.h"
 #include "support/Werkmap.h"
 
 class ImporterenTest : public TVensterTest {
     Q_OBJECT
 
-    // A fresh folder with the template, and the main window over an empty model.
-    struct Opstelling {
-        TWerkmap map;
-        TFuzzyModel model{};
-        TQtDialogen dialogen;
-        TBestandsbeheer bestanden{model, dialogen};
-        std::unique_ptr<TBasisForm> venster;
-
-        Opstelling() {
-            TWerkmap::Schrijf("sjabloon.fld", "0,0,0,0,0,0,0");
-            venster = std::make_unique<TBasisForm>(model, bestanden, dialogen);
-        }
+    struct Opstelling : THoofdvenster<TQtDialogen> {
         // The window created and shown, as the program starts it.
         bool Open() {
             if (!venster->FormCreate()) return false;

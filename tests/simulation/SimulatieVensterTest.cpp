@@ -28,6 +28,7 @@
 #include "simulation/Simulatie.h"
 #include "simulation/SimulatieForm.h"
 #include "support/GescripteDialogen.h"
+#include "support/Hoofdvenster.h"
 #include "support/MaakModel.h"
 #include "support/Simulatieloop.h"
 #include "support/VensterTest.h"
@@ -280,14 +281,12 @@ class SimulatieVensterTest : public TVensterTest {
     }
 
     void menuExtraOpentHetVenster() {
-        TWerkmap map;
-        TWerkmap::Schrijf("sjabloon.fld", "0,0,0,0,0,0,0");
-        const std::string kamer = map.Bestand("kamer.FLB");
+        THoofdvenster<TGescripteDialogen> h;
+        const std::string kamer = h.map.Bestand("kamer.FLB");
         TWerkmap::Schrijf(kamer, VoorbeeldTekst("kamer.FLB"));
-        TFuzzyModel model{};
-        TGescripteDialogen dialogen;
-        TBestandsbeheer bestanden(model, dialogen);
-        TBasisForm basis(model, bestanden, dialogen);
+        TFuzzyModel& model = h.model;
+        TGescripteDialogen& dialogen = h.dialogen;
+        TBasisForm& basis = *h.venster;
         QVERIFY(basis.FormCreate());
         basis.MaakVensters();
         // Without variables (the empty template) the window does not open.

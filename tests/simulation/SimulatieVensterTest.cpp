@@ -284,7 +284,6 @@ class SimulatieVensterTest : public TVensterTest {
         THoofdvenster<TGescripteDialogen> h;
         const std::string kamer = h.map.Bestand("kamer.FLB");
         TWerkmap::Schrijf(kamer, VoorbeeldTekst("kamer.FLB"));
-        TFuzzyModel& model = h.model;
         TGescripteDialogen& dialogen = h.dialogen;
         TBasisForm& basis = *h.venster;
         QVERIFY(basis.FormCreate());
